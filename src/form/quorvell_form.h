@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The logic of the main window: three scroll bars mix a colour, makeRGB repaints the swatch and
+// both text fields from them, two labels copy a field to the clipboard and one label toggles the
+// notice. The bars are the only store of the channel values; the module keeps just the last
+// hexadecimal pair of each channel and whether the notice shows. It knows no toolkit: every
+// control operation goes through the platform interfaces and may throw platform::ControlError,
+// which each procedure lets pass to its caller unchanged, leaving earlier outputs as written.
+
+#include "form/form_controls.h"
+
+#include <string>
+#include <string_view>
+
+namespace form {
+
+class QuorvellForm {
+public:
+    static constexpr std::string_view notice = "Released into the public domain.";
+
+    explicit QuorvellForm(const FormControls& controls);
+
+    platform::ITextBox& txtHex() { return m_controls.txtHex; }
+    platform::ITextBox& txtRGB() { return m_controls.txtRGB; }
+    platform::IScrollBar& scrB() { return m_controls.scrB; }
+    platform::IScrollBar& scrG() { return m_controls.scrG; }
+    platform::IScrollBar& scrR() { return m_controls.scrR; }
+    platform::ILabel& About() { return m_controls.About; }
+    platform::ILabel& rgbTEXT() { return m_controls.rgbTEXT; }
+    platform::ILabel& hrxTEXT() { return m_controls.hrxTEXT; }
+    platform::ILabel& lblB() { return m_controls.lblB; }
+    platform::ILabel& lblG() { return m_controls.lblG; }
+    platform::ILabel& lblR() { return m_controls.lblR; }
+    platform::ILabel& lblColor() { return m_controls.lblColor; }
+
+    // Repaints the swatch and writes both fields; the code comes from the stored pairs.
+    void makeRGB();
+    // Shows the notice when it is hidden and hides it when it shows.
+    void About_Click();
+    // Sets the start colour (20, 96, 142), fills every output and shows the notice.
+    void Form_Load();
+    // Replace the clipboard's content with the text the field shows, unchecked.
+    void hrxTEXT_Click();
+    void rgbTEXT_Click();
+    // Store the channel's new pair and recompose the outputs. The scroll procedures run while
+    // a thumb is dragged and do the same.
+    void scrR_Change();
+    void scrR_Scroll();
+    void scrG_Change();
+    void scrG_Scroll();
+    void scrB_Change();
+    void scrB_Scroll();
+
+    const std::string& hexR() const { return m_hexR; }
+    const std::string& hexG() const { return m_hexG; }
+    const std::string& hexB() const { return m_hexB; }
+    bool aboutShown() const { return m_aboutShown; }
+
+private:
+    void copyToClipboard(platform::ITextBox& field);
+
+    FormControls m_controls;
+    std::string m_hexR;
+    std::string m_hexG;
+    std::string m_hexB;
+    bool m_aboutShown = false;
+};
+
+} // namespace form

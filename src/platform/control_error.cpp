@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "platform/control_error.h"
+
+namespace platform {
+
+namespace {
+
+std::string message(std::string_view object, std::string_view interfaceId,
+    std::string_view operation, Status status)
+{
+    std::string text;
+    text.append(object).append(".").append(operation);
+    text.append(" (").append(interfaceId).append(") failed: ").append(describe(status));
+    text.append(" (status ").append(std::to_string(static_cast<int>(status))).append(")");
+    return text;
+}
+
+} // namespace
+
+ControlError::ControlError(std::string_view object, std::string_view interfaceId,
+    std::string_view operation, Status status)
+    : std::runtime_error(message(object, interfaceId, operation, status))
+    , m_object(object)
+    , m_interfaceId(interfaceId)
+    , m_operation(operation)
+    , m_status(status)
+{
+}
+
+} // namespace platform

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "substitute_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using form::QuorvellForm;
+using platform::ControlError;
+using testing_support::SubstituteWindow;
+
+struct CopyCase {
+    const char* name;
+    void (QuorvellForm::*click)();
+    substitute::SubstituteTextBox SubstituteWindow::*field;
+    const char* fieldName;
+    const char* afterRedToFull;
+};
+
+class CopyCommand : public testing::TestWithParam<CopyCase> {
+protected:
+    void SetUp() override
+    {
+        w.form.Form_Load();
+        w.clipboard.hold("held by another program");
+        w.journal.clear();
+    }
+
+    void click() { (w.form.*GetParam().click)(); }
+    substitute::SubstituteTextBox& field() { return w.*GetParam().field; }
+
+    SubstituteWindow w;
+};
+
+TEST_P(CopyCommand, PutsExactlyTheFieldTextAfterClearing)
+{
+    click();
+    EXPECT_EQ(w.clipboard.content(), field().current());
+    const std::string name = GetParam().fieldName;
+    const std::vector<std::string> expected { "Global.clipboard", "Clipboard.clear",
+        "Global.clipboard", name + ".text", "Clipboard.setText(" + field().current() + ')' };
+    EXPECT_EQ(w.journal.entries(), expected);
+}
+
+TEST_P(CopyCommand, CopiesWhateverTheFieldShowsWithoutChecking)
+{
+    for (const char* text : { "not a colour", "", " 1, 2 ,3 ", "#GG" }) {
+        field().type(text);
+        click();
+        EXPECT_EQ(w.clipboard.content(), text);
+    }
+}
+
+TEST_P(CopyCommand, FollowsTheBarsAfterAMove)
+{
+    w.scrR.moveTo(255);
+    w.form.scrR_Change();
+    click();
+    EXPECT_EQ(w.clipboard.content(), GetParam().afterRedToFull);
+}
+
+TEST_P(CopyCommand, LeavesTheClipboardEmptyWhenThePutFails)
+{
+    w.journal.failAt("Clipboard", "setText");
+    EXPECT_THROW(click(), ControlError);
+    EXPECT_EQ(w.clipboard.content(), std::nullopt);
+}
+
+TEST_P(CopyCommand, LeavesTheClipboardAloneWhenTheClearFails)
+{
+    w.journal.failAt("Clipboard", "clear");
+    EXPECT_THROW(click(), ControlError);
+    EXPECT_EQ(w.clipboard.content(), "held by another program");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLabels, CopyCommand,
+    testing::Values(CopyCase { "Rgb", &QuorvellForm::rgbTEXT_Click, &SubstituteWindow::txtRGB,
+                        "txtRGB", "255,96,142" },
+        CopyCase {
+            "Hex", &QuorvellForm::hrxTEXT_Click, &SubstituteWindow::txtHex, "txtHex", "#FF608E" }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(CopyCommand, GivesTheStartTextsExactly)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+    w.form.rgbTEXT_Click();
+    EXPECT_EQ(w.clipboard.content(), "20,96,142");
+    w.form.hrxTEXT_Click();
+    EXPECT_EQ(w.clipboard.content(), "#14608E");
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// A failing control operation stops the running procedure at that step, leaves every earlier
+// output as written and every later one untouched, and reaches the outermost caller unchanged.
+
+#include "substitute_window.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using form::QuorvellForm;
+using platform::ControlError;
+using platform::Status;
+using testing_support::SubstituteWindow;
+
+using Procedure = void (QuorvellForm::*)();
+
+struct FailureCase {
+    const char* procedureName;
+    Procedure procedure;
+    std::string object;
+    std::string operation;
+    int skip = 0; // calls of the operation that succeed before the failing one
+};
+
+std::string interfaceOf(const std::string& object)
+{
+    static const std::map<std::string, std::string> interfaces { { "scrR", "IScrollBar" },
+        { "scrG", "IScrollBar" }, { "scrB", "IScrollBar" }, { "lblColor", "ILabel" },
+        { "About", "ILabel" }, { "txtRGB", "ITextBox" }, { "txtHex", "ITextBox" },
+        { "Global", "IClipboardSource" }, { "Clipboard", "IClipboard" } };
+    return interfaces.at(object);
+}
+
+// A started window whose bars were then moved without notifying, so every output the procedure
+// writes differs from what is already shown.
+void prepare(SubstituteWindow& w)
+{
+    w.form.Form_Load();
+    w.scrR.moveTo(1);
+    w.scrG.moveTo(2);
+    w.scrB.moveTo(3);
+    w.form.About_Click();
+    w.clipboard.hold("held by another program");
+    w.journal.clear();
+}
+
+// The journal of a run without failure, cut just before the failing call.
+std::vector<std::string> entriesBefore(const FailureCase& c)
+{
+    SubstituteWindow reference;
+    prepare(reference);
+    (reference.form.*c.procedure)();
+    const std::string call = c.object + '.' + c.operation;
+    int skip = c.skip;
+    std::vector<std::string> prefix;
+    for (const auto& entry : reference.journal.entries()) {
+        if ((entry == call || entry.starts_with(call + '(')) && skip-- == 0)
+            return prefix;
+        prefix.push_back(entry);
+    }
+    ADD_FAILURE() << c.procedureName << " never calls " << call;
+    return prefix;
+}
+
+class OperationFailure : public testing::TestWithParam<FailureCase> { };
+
+TEST_P(OperationFailure, StopsAtTheFailingStepAndNamesIt)
+{
+    const auto& c = GetParam();
+    SubstituteWindow w;
+    prepare(w);
+    w.journal.failAt(c.object, c.operation, Status::ControlGone, c.skip);
+
+    try {
+        (w.form.*c.procedure)();
+        FAIL() << "no error left " << c.procedureName;
+    } catch (const ControlError& error) {
+        EXPECT_EQ(error.object(), c.object);
+        EXPECT_EQ(error.interfaceId(), interfaceOf(c.object));
+        EXPECT_EQ(error.operation(), c.operation);
+        EXPECT_EQ(error.status(), Status::ControlGone);
+    }
+    // Substitutes change state only in calls that reach the journal, so an equal journal means
+    // the same outputs were written before the failure and none after it.
+    EXPECT_EQ(w.journal.entries(), entriesBefore(c));
+}
+
+FailureCase row(
+    const char* name, Procedure procedure, const char* object, const char* operation, int skip = 0)
+{
+    return { name, procedure, object, operation, skip };
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperationOfEveryProcedure, OperationFailure,
+    testing::Values(row("makeRGB", &QuorvellForm::makeRGB, "scrR", "value"),
+        row("makeRGB", &QuorvellForm::makeRGB, "scrG", "value"),
+        row("makeRGB", &QuorvellForm::makeRGB, "scrB", "value"),
+        row("makeRGB", &QuorvellForm::makeRGB, "lblColor", "setBackColor"),
+        row("makeRGB", &QuorvellForm::makeRGB, "scrG", "value", 1),
+        row("makeRGB", &QuorvellForm::makeRGB, "txtRGB", "setText"),
+        row("makeRGB", &QuorvellForm::makeRGB, "txtHex", "setText"),
+        row("About_Click", &QuorvellForm::About_Click, "About", "setCaption"),
+        row("Form_Load", &QuorvellForm::Form_Load, "scrR", "setValue"),
+        row("Form_Load", &QuorvellForm::Form_Load, "scrG", "setValue"),
+        row("Form_Load", &QuorvellForm::Form_Load, "scrB", "setValue"),
+        row("Form_Load", &QuorvellForm::Form_Load, "scrR", "value"),
+        row("Form_Load", &QuorvellForm::Form_Load, "scrG", "value", 1),
+        row("Form_Load", &QuorvellForm::Form_Load, "scrB", "value", 2),
+        row("Form_Load", &QuorvellForm::Form_Load, "lblColor", "setBackColor"),
+        row("Form_Load", &QuorvellForm::Form_Load, "txtRGB", "setText", 3),
+        row("Form_Load", &QuorvellForm::Form_Load, "txtHex", "setText"),
+        row("Form_Load", &QuorvellForm::Form_Load, "About", "setCaption"),
+        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Global", "clipboard"),
+        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Clipboard", "clear"),
+        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Global", "clipboard", 1),
+        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "txtHex", "text"),
+        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Clipboard", "setText"),
+        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Global", "clipboard"),
+        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Clipboard", "clear"),
+        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Global", "clipboard", 1),
+        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "txtRGB", "text"),
+        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Clipboard", "setText"),
+        row("scrR_Change", &QuorvellForm::scrR_Change, "scrR", "value"),
+        row("scrR_Change", &QuorvellForm::scrR_Change, "lblColor", "setBackColor"),
+        row("scrR_Change", &QuorvellForm::scrR_Change, "txtHex", "setText"),
+        row("scrR_Scroll", &QuorvellForm::scrR_Scroll, "scrR", "value"),
+        row("scrR_Scroll", &QuorvellForm::scrR_Scroll, "txtRGB", "setText"),
+        row("scrG_Change", &QuorvellForm::scrG_Change, "scrG", "value"),
+        row("scrG_Scroll", &QuorvellForm::scrG_Scroll, "scrG", "value"),
+        row("scrG_Scroll", &QuorvellForm::scrG_Scroll, "txtHex", "setText"),
+        row("scrB_Change", &QuorvellForm::scrB_Change, "scrB", "value"),
+        row("scrB_Change", &QuorvellForm::scrB_Change, "txtRGB", "setText"),
+        row("scrB_Scroll", &QuorvellForm::scrB_Scroll, "scrB", "value"),
+        row("scrB_Scroll", &QuorvellForm::scrB_Scroll, "lblColor", "setBackColor")),
+    [](const auto& testCase) {
+        const auto& c = testCase.param;
+        return std::string(c.procedureName) + '_' + c.object + '_' + c.operation
+            + (c.skip ? "_call" + std::to_string(c.skip + 1) : "");
+    });
+
+TEST(OperationFailure, KeepsOutputsWrittenBeforeTheFailingStep)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+    w.scrG.moveTo(200);
+    w.journal.failAt("txtHex", "setText");
+
+    EXPECT_THROW(w.form.scrG_Change(), ControlError);
+
+    EXPECT_EQ(w.form.hexG(), "C8");
+    EXPECT_EQ(w.lblColor.backColor(), 9357332u);
+    EXPECT_EQ(w.txtRGB.current(), "20,200,142");
+    EXPECT_EQ(w.txtHex.current(), "#14608E");
+}
+
+TEST(OperationFailure, ReachesFormLoadThroughANestedChangeNotification)
+{
+    SubstituteWindow w(testing_support::BarNotifications::Nested);
+    w.journal.failAt("lblColor", "setBackColor");
+    try {
+        w.form.Form_Load();
+        FAIL() << "no error left Form_Load";
+    } catch (const ControlError& error) {
+        EXPECT_EQ(error.object(), "lblColor");
+    }
+    EXPECT_EQ(w.scrG.current(), 0) << "Form_Load went on after the failure";
+}
+
+TEST(OperationFailure, OfTheNoticeKeepsFlagAndCaptionInStep)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+    w.journal.failAt("About", "setCaption");
+    EXPECT_THROW(w.form.About_Click(), ControlError);
+    EXPECT_TRUE(w.form.aboutShown());
+    EXPECT_EQ(w.About.caption(), QuorvellForm::notice);
+
+    w.journal.clearFailures();
+    w.form.About_Click();
+    EXPECT_EQ(w.About.caption(), "") << "the next click hides the notice that still shows";
+}
+
+TEST(OperationFailure, AfterTheWindowRecoversOnTheNextSuccessfulChange)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+    w.scrB.moveTo(0);
+    w.journal.failAt("txtRGB", "setText");
+    EXPECT_THROW(w.form.scrB_Change(), ControlError);
+
+    w.journal.clearFailures();
+    w.form.scrB_Change();
+    EXPECT_EQ(w.txtRGB.current(), "20,96,0");
+    EXPECT_EQ(w.txtHex.current(), "#146000");
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+#include "substitute_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using form::QuorvellForm;
+using testing_support::BarNotifications;
+using testing_support::SubstituteWindow;
+
+constexpr color::PackedColor startColour = 9330708; // (20, 96, 142)
+
+void expectOutputs(const SubstituteWindow& w, const std::string& triple, const std::string& code,
+    color::PackedColor swatch)
+{
+    EXPECT_EQ(w.txtRGB.current(), triple);
+    EXPECT_EQ(w.txtHex.current(), code);
+    EXPECT_EQ(w.lblColor.backColor(), swatch);
+}
+
+TEST(NewWindow, HasEmptyPairsAndHiddenNotice)
+{
+    SubstituteWindow w;
+    EXPECT_EQ(w.form.hexR(), "");
+    EXPECT_EQ(w.form.hexG(), "");
+    EXPECT_EQ(w.form.hexB(), "");
+    EXPECT_FALSE(w.form.aboutShown());
+    EXPECT_TRUE(w.journal.entries().empty());
+}
+
+class FormLoad : public testing::TestWithParam<BarNotifications> { };
+
+TEST_P(FormLoad, ShowsTheStartColourAndTheNotice)
+{
+    SubstituteWindow w(GetParam());
+    w.form.Form_Load();
+
+    EXPECT_EQ(w.scrR.current(), 20);
+    EXPECT_EQ(w.scrG.current(), 96);
+    EXPECT_EQ(w.scrB.current(), 142);
+    expectOutputs(w, "20,96,142", "#14608E", startColour);
+    EXPECT_EQ(w.form.hexR(), "14");
+    EXPECT_EQ(w.form.hexG(), "60");
+    EXPECT_EQ(w.form.hexB(), "8E");
+    EXPECT_TRUE(w.form.aboutShown());
+    EXPECT_EQ(w.About.caption(), QuorvellForm::notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(BarsThatNotifyOrNot, FormLoad,
+    testing::Values(BarNotifications::None, BarNotifications::Nested), [](const auto& testCase) {
+        return testCase.param == BarNotifications::None ? "Silent" : "Nested";
+    });
+
+TEST(FormLoad, RestoresTheStartStateWhateverTheBarsHeld)
+{
+    SubstituteWindow w(BarNotifications::Nested);
+    w.scrR.moveTo(20); // equal to the start value, so setting it delivers no notification
+    w.scrG.moveTo(255);
+    w.form.Form_Load();
+    expectOutputs(w, "20,96,142", "#14608E", startColour);
+    EXPECT_EQ(w.form.hexR(), "14");
+}
+
+enum class Notification { Change, Scroll };
+
+struct ChannelCase {
+    const char* name;
+    substitute::SubstituteScrollBar SubstituteWindow::*bar;
+    void (QuorvellForm::*change)();
+    void (QuorvellForm::*scroll)();
+    color::Channel value;
+    const char* triple;
+    const char* code;
+    color::PackedColor swatch;
+};
+
+class ChannelMove : public testing::TestWithParam<ChannelCase> { };
+
+TEST_P(ChannelMove, ChangeUpdatesSwatchAndBothFields)
+{
+    const auto& c = GetParam();
+    SubstituteWindow w;
+    w.form.Form_Load();
+    (w.*c.bar).moveTo(c.value);
+    (w.form.*c.change)();
+    expectOutputs(w, c.triple, c.code, c.swatch);
+}
+
+TEST_P(ChannelMove, ScrollUpdatesSwatchAndBothFields)
+{
+    const auto& c = GetParam();
+    SubstituteWindow w;
+    w.form.Form_Load();
+    (w.*c.bar).moveTo(c.value);
+    (w.form.*c.scroll)();
+    expectOutputs(w, c.triple, c.code, c.swatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneChannel, ChannelMove,
+    testing::Values(ChannelCase { "RedToZero", &SubstituteWindow::scrR, &QuorvellForm::scrR_Change,
+                        &QuorvellForm::scrR_Scroll, 0, "0,96,142", "#00608E", 0x8E6000 },
+        ChannelCase { "GreenToTenInUpperCase", &SubstituteWindow::scrG, &QuorvellForm::scrG_Change,
+            &QuorvellForm::scrG_Scroll, 10, "20,10,142", "#140A8E", 0x8E0A14 },
+        ChannelCase { "GreenTo200", &SubstituteWindow::scrG, &QuorvellForm::scrG_Change,
+            &QuorvellForm::scrG_Scroll, 200, "20,200,142", "#14C88E", 9357332 },
+        ChannelCase { "BlueToFull", &SubstituteWindow::scrB, &QuorvellForm::scrB_Change,
+            &QuorvellForm::scrB_Scroll, 255, "20,96,255", "#1460FF", 0xFF6014 },
+        ChannelCase { "BlueToNine", &SubstituteWindow::scrB, &QuorvellForm::scrB_Change,
+            &QuorvellForm::scrB_Scroll, 9, "20,96,9", "#146009", 0x096014 }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct ExtremeCase {
+    color::Channel value;
+    const char* triple;
+    const char* code;
+    color::PackedColor swatch;
+};
+
+class AllChannels : public testing::TestWithParam<ExtremeCase> { };
+
+TEST_P(AllChannels, ReachTheEndsOfTheRange)
+{
+    const auto& c = GetParam();
+    SubstituteWindow w(BarNotifications::Nested);
+    w.form.Form_Load();
+    w.scrR.setValue(c.value);
+    w.scrG.setValue(c.value);
+    w.scrB.setValue(c.value);
+    expectOutputs(w, c.triple, c.code, c.swatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extremes, AllChannels,
+    testing::Values(ExtremeCase { 255, "255,255,255", "#FFFFFF", 0xFFFFFF },
+        ExtremeCase { 0, "0,0,0", "#000000", 0x000000 }),
+    [](const auto& testCase) { return testCase.param.value == 0 ? "Black" : "White"; });
+
+TEST(Drag, OutputsFollowEveryScrollAndTheReleaseRepeatsTheLast)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+    for (color::Channel green = 97; green <= 200; ++green) {
+        w.scrG.moveTo(green);
+        w.form.scrG_Scroll();
+        ASSERT_EQ(w.txtRGB.current(), color::rgbText(20, green, 142));
+        ASSERT_EQ(w.txtHex.current(), "#14" + color::hexPair(green) + "8E");
+        ASSERT_EQ(w.lblColor.backColor(), color::packRGB(20, green, 142));
+    }
+    w.form.scrG_Change();
+    expectOutputs(w, "20,200,142", "#14C88E", 9357332);
+    EXPECT_EQ(w.form.hexG(), "C8");
+}
+
+TEST(MakeRgb, ReadsTheBarsTwiceAndWritesEveryOutputInOrder)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+    w.journal.clear();
+    w.form.makeRGB();
+    const std::vector<std::string> expected { "scrR.value", "scrG.value", "scrB.value",
+        "lblColor.setBackColor(9330708)", "scrR.value", "scrG.value", "scrB.value",
+        "txtRGB.setText(20,96,142)", "txtHex.setText(#14608E)" };
+    EXPECT_EQ(w.journal.entries(), expected);
+}
+
+TEST(MakeRgb, BuildsTheCodeFromTheStoredPairsNotFromTheBars)
+{
+    // A bar moved without its change procedure leaves its pair, and so the code, as it was.
+    SubstituteWindow w;
+    w.form.Form_Load();
+    w.scrB.moveTo(0);
+    w.form.makeRGB();
+    expectOutputs(w, "20,96,0", "#14608E", color::packRGB(20, 96, 0));
+    EXPECT_EQ(w.form.hexB(), "8E");
+}
+
+TEST(AboutClick, TogglesTheNoticeBothWays)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+
+    w.form.About_Click();
+    EXPECT_FALSE(w.form.aboutShown());
+    EXPECT_EQ(w.About.caption(), "");
+
+    w.form.About_Click();
+    EXPECT_TRUE(w.form.aboutShown());
+    EXPECT_EQ(w.About.caption(), QuorvellForm::notice);
+}
+
+TEST(AboutClick, ChangesNothingButTheNotice)
+{
+    SubstituteWindow w;
+    w.form.Form_Load();
+    w.journal.clear();
+    w.form.About_Click();
+    EXPECT_EQ(w.journal.entries(), std::vector<std::string> { "About.setCaption()" });
+    EXPECT_EQ(w.form.hexG(), "60");
+}
+
+} // namespace
