@@ -14,6 +14,11 @@ struct PairCase {
     const char* pair;
 };
 
+void PrintTo(const PairCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
+
 class HexPair : public testing::TestWithParam<PairCase> { };
 
 TEST_P(HexPair, IsTwoUpperCaseDigits)
@@ -40,6 +45,11 @@ struct ChannelsCase {
     const char* triple;
     color::PackedColor packed;
 };
+
+void PrintTo(const ChannelsCase& c, std::ostream* os)
+{
+    *os << c.triple;
+}
 
 class ChannelFormats : public testing::TestWithParam<ChannelsCase> { };
 

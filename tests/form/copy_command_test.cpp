@@ -20,6 +20,11 @@ struct CopyCase {
     const char* afterRedToFull;
 };
 
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CopyCommand : public testing::TestWithParam<CopyCase> {
 protected:
     void SetUp() override

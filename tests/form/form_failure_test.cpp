@@ -67,6 +67,11 @@ std::vector<std::string> entriesBefore(const FailureCase& c)
     return prefix;
 }
 
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.procedureName << " failing at " << c.object << '.' << c.operation;
+}
+
 class OperationFailure : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(OperationFailure, StopsAtTheFailingStepAndNamesIt)

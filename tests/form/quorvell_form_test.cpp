@@ -78,6 +78,11 @@ struct ChannelCase {
     color::PackedColor swatch;
 };
 
+void PrintTo(const ChannelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ChannelMove : public testing::TestWithParam<ChannelCase> { };
 
 TEST_P(ChannelMove, ChangeUpdatesSwatchAndBothFields)
@@ -119,6 +124,11 @@ struct ExtremeCase {
     const char* code;
     color::PackedColor swatch;
 };
+
+void PrintTo(const ExtremeCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
 
 class AllChannels : public testing::TestWithParam<ExtremeCase> { };
 
