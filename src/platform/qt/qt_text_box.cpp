@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "platform/qt/qt_text_box.h"
+
+#include "platform/control_error.h"
+
+namespace platform::qt {
+
+QtTextBox::QtTextBox(std::string name, QLineEdit* edit)
+    : m_name(std::move(name))
+    , m_edit(edit)
+{
+}
+
+QLineEdit& QtTextBox::widget(std::string_view operation) const
+{
+    if (!m_edit)
+        throw ControlError(m_name, interfaceName, operation, Status::ControlGone);
+    return *m_edit;
+}
+
+std::string QtTextBox::text() const
+{
+    return widget("text").text().toStdString();
+}
+
+void QtTextBox::setText(std::string_view text)
+{
+    widget("setText").setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace platform::qt
