@@ -20,7 +20,7 @@ ensure_packages() {
 }
 
 # Packages needed to build the program.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation)
 
 # Starts Xvfb on a free display and exports DISPLAY; the server stops when the shell exits.
 start_virtual_display() {

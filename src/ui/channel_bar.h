@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A horizontal scroll bar for one colour channel. It turns Qt's slider signals into the two
+// notifications the window answers: changed() when the value moves by an arrow, the trough, the
+// keyboard, the wheel or code, and once more when a dragged thumb is released; scrolled() for
+// every move while the thumb is dragged, after value() already holds the value under the thumb.
+
+#include <QScrollBar>
+
+namespace ui {
+
+class ChannelBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit ChannelBar(QWidget* parent = nullptr);
+
+signals:
+    void changed();
+    void scrolled();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void onValueChanged();
+    void onSliderReleased();
+
+    bool m_draggedSincePress = false;
+};
+
+} // namespace ui

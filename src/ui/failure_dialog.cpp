@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "ui/failure_dialog.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace ui {
+
+namespace {
+
+QString action(const QString& procedure)
+{
+    if (procedure == u"rgbTEXT_Click")
+        return QStringLiteral("copy the RGB text");
+    if (procedure == u"hrxTEXT_Click")
+        return QStringLiteral("copy the HEX code");
+    if (procedure == u"About_Click")
+        return QStringLiteral("show or hide the notice");
+    if (procedure == u"Form_Load")
+        return QStringLiteral("set up the window");
+    return QStringLiteral("update the colour");
+}
+
+} // namespace
+
+QString summarize(const FailureReport& report)
+{
+    return QStringLiteral("Could not %1.").arg(action(report.procedure));
+}
+
+QString logLine(const FailureReport& report)
+{
+    if (report.object.isEmpty())
+        return QStringLiteral("tintwell: %1 failed: %2").arg(report.procedure, report.reason);
+    return QStringLiteral("tintwell: %1 failed: %2.%3 (%4) failed: %5 (status %6)")
+        .arg(report.procedure, report.object, report.operation, report.interfaceId, report.reason)
+        .arg(report.status);
+}
+
+ReportFailure failureDialog(QWidget* parent)
+{
+    return [parent = QPointer<QWidget>(parent), open = QPointer<QMessageBox>()](
+               const FailureReport& report) mutable {
+        std::fprintf(stderr, "%s\n", qPrintable(logLine(report)));
+        if (open)
+            return;
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvell Tintwell 1.0"),
+            summarize(report), QMessageBox::Ok, parent);
+        box->setInformativeText(report.object.isEmpty()
+                ? QStringLiteral("Reason: %1.").arg(report.reason)
+                : QStringLiteral("“%1” failed on “%2”: %3.")
+                      .arg(report.operation, report.object, report.reason));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        open = box;
+    };
+}
+
+} // namespace ui

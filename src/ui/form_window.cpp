@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: MIT
+#include "ui/form_window.h"
+
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_color.h"
+#include "platform/qt/qt_label.h"
+#include "platform/qt/qt_scroll_bar.h"
+#include "platform/qt/qt_text_box.h"
+#include "ui/channel_bar.h"
+#include "ui/click_label.h"
+#include "ui/failure_dialog.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+QString fromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect toPixels(const TwipRect& rect)
+{
+    return { rect.left / twipsPerPixel, rect.top / twipsPerPixel, rect.width / twipsPerPixel,
+        rect.height / twipsPerPixel };
+}
+
+QColor resolve(const ColourSpec& colour, const QPalette& palette)
+{
+    switch (colour.source) {
+    case ColourSpec::Source::Packed:
+        return platform::qt::toQColor(colour.value);
+    case ColourSpec::Source::System:
+        if (colour.value == highlightTextColour)
+            return palette.color(QPalette::HighlightedText);
+        throw std::invalid_argument("unsupported system colour " + std::to_string(colour.value));
+    case ColourSpec::Source::Default:
+        break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+// The window is laid out for the classic 8-point dialog font. Liberation Sans has the same
+// widths as the fonts it was drawn for, so every caption fits its rectangle where the original
+// face is missing; the style hint covers systems without either.
+constexpr auto metricCompatibleFamily = "Liberation Sans";
+
+QFont dialogFont()
+{
+    QFont font;
+    font.setFamilies(
+        { QStringLiteral("MS Sans Serif"), QString::fromLatin1(metricCompatibleFamily) });
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+void applyFont(QWidget& widget, const FontSpec& spec)
+{
+    if (spec.family.empty())
+        return;
+    QFont font;
+    font.setFamilies({ fromStd(spec.family), QString::fromLatin1(metricCompatibleFamily) });
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(spec.pointSize);
+    font.setBold(spec.bold);
+    widget.setFont(font);
+}
+
+QWidget* makeScrollBar(const ControlDescription& description, QWidget* parent)
+{
+    auto* bar = new ChannelBar(parent);
+    bar->setRange(description.range.minimum, description.range.maximum);
+    bar->setSingleStep(description.range.smallChange);
+    bar->setPageStep(description.range.largeChange);
+    bar->setValue(description.range.value);
+    return bar;
+}
+
+QWidget* makeLabel(const ControlDescription& description, QWidget* parent)
+{
+    auto* label = new ClickLabel(parent);
+    label->setText(fromStd(description.caption));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, resolve(description.foreColour, palette));
+    label->setPalette(palette);
+    // A transparent label paints nothing but its text over the window's picture.
+    label->setAutoFillBackground(description.opaque);
+    if (description.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QWidget* makeTextBox(const ControlDescription&, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    // The program never reads what is typed, so typing is refused; selecting and copying stay.
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+struct FormWindow::Operations {
+    platform::qt::QtTextBox txtHex;
+    platform::qt::QtTextBox txtRGB;
+    platform::qt::QtScrollBar scrB;
+    platform::qt::QtScrollBar scrG;
+    platform::qt::QtScrollBar scrR;
+    platform::qt::QtLabel About;
+    platform::qt::QtLabel rgbTEXT;
+    platform::qt::QtLabel hrxTEXT;
+    platform::qt::QtLabel lblB;
+    platform::qt::QtLabel lblG;
+    platform::qt::QtLabel lblR;
+    platform::qt::QtLabel lblColor;
+};
+
+FormWindow::FormWindow(const WindowDescription& description, ReportFailure report)
+    : m_picture(fromStd(description.picture))
+    , m_dispatch(report ? std::move(report) : failureDialog(this))
+{
+    setWindowTitle(fromStd(description.caption));
+    setFont(dialogFont());
+    setWindowIcon(QIcon(fromStd(description.icon)));
+    setFixedSize(description.clientWidth / twipsPerPixel, description.clientHeight / twipsPerPixel);
+    // Fixed size: a title with minimize and close, and no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    buildControls(description);
+
+    auto bar = [this](const char* name) {
+        return platform::qt::QtScrollBar(name, &control<QScrollBar>(name));
+    };
+    auto label
+        = [this](const char* name) { return platform::qt::QtLabel(name, &control<QLabel>(name)); };
+    auto textBox = [this](const char* name) {
+        return platform::qt::QtTextBox(name, &control<QLineEdit>(name));
+    };
+    m_operations.reset(new Operations { textBox("txtHex"), textBox("txtRGB"), bar("scrB"),
+        bar("scrG"), bar("scrR"), label("About"), label("rgbTEXT"), label("hrxTEXT"), label("lblB"),
+        label("lblG"), label("lblR"), label("lblColor") });
+    auto& ops = *m_operations;
+    m_form = std::make_unique<form::QuorvellForm>(form::FormControls { ops.txtHex, ops.txtRGB,
+        ops.scrB, ops.scrG, ops.scrR, ops.About, ops.rgbTEXT, ops.hrxTEXT, ops.lblB, ops.lblG,
+        ops.lblR, ops.lblColor, platform::qt::clipboardSource() });
+
+    bindEventMap();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::buildControls(const WindowDescription& description)
+{
+    std::vector<const ControlDescription*> tabOrder;
+    for (const ControlDescription& spec : description.controls) {
+        QWidget* widget = nullptr;
+        switch (spec.kind) {
+        case ControlKind::ScrollBar:
+            widget = makeScrollBar(spec, this);
+            break;
+        case ControlKind::Label:
+            widget = makeLabel(spec, this);
+            break;
+        case ControlKind::TextBox:
+            widget = makeTextBox(spec, this);
+            break;
+        }
+        widget->setObjectName(fromStd(spec.name));
+        widget->setGeometry(toPixels(spec.rect));
+        widget->setToolTip(fromStd(spec.toolTip));
+        applyFont(*widget, spec.font);
+        m_controls.emplace(std::string(spec.name), widget);
+        tabOrder.push_back(&spec);
+    }
+
+    // Keyboard focus visits the controls that take it in the order of their tab positions;
+    // labels never take it.
+    std::sort(tabOrder.begin(), tabOrder.end(),
+        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    QWidget* previous = nullptr;
+    for (const ControlDescription* spec : tabOrder) {
+        QWidget* widget = findControl(spec->name);
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        else
+            widget->setFocus(Qt::OtherFocusReason);
+        previous = widget;
+    }
+}
+
+void FormWindow::bindEventMap()
+{
+    using Procedure = void (form::QuorvellForm::*)();
+    auto bindBar = [this](const char* name, const char* changeName, Procedure change,
+                       const char* scrollName, Procedure scrolling) {
+        auto& bar = control<ChannelBar>(name);
+        connect(&bar, &ChannelBar::changed, this, [this, changeName, change] {
+            m_dispatch.run(changeName, [&] { (form().*change)(); });
+        });
+        connect(&bar, &ChannelBar::scrolled, this, [this, scrollName, scrolling] {
+            m_dispatch.run(scrollName, [&] { (form().*scrolling)(); });
+        });
+    };
+    auto bindClick = [this](const char* name, const char* procedureName, Procedure procedure) {
+        connect(&control<ClickLabel>(name), &ClickLabel::clicked, this,
+            [this, procedureName, procedure] {
+                m_dispatch.run(procedureName, [&] { (form().*procedure)(); });
+            });
+    };
+
+    bindBar("scrR", "scrR_Change", &form::QuorvellForm::scrR_Change, "scrR_Scroll",
+        &form::QuorvellForm::scrR_Scroll);
+    bindBar("scrG", "scrG_Change", &form::QuorvellForm::scrG_Change, "scrG_Scroll",
+        &form::QuorvellForm::scrG_Scroll);
+    bindBar("scrB", "scrB_Change", &form::QuorvellForm::scrB_Change, "scrB_Scroll",
+        &form::QuorvellForm::scrB_Scroll);
+    bindClick("rgbTEXT", "rgbTEXT_Click", &form::QuorvellForm::rgbTEXT_Click);
+    bindClick("hrxTEXT", "hrxTEXT_Click", &form::QuorvellForm::hrxTEXT_Click);
+    bindClick("About", "About_Click", &form::QuorvellForm::About_Click);
+}
+
+void FormWindow::load()
+{
+    m_dispatch.run("Form_Load", [this] { form().Form_Load(); });
+}
+
+QWidget* FormWindow::findControl(std::string_view name) const
+{
+    auto found = m_controls.find(name);
+    if (found == m_controls.end())
+        throw std::logic_error("the window has no control named " + std::string(name));
+    return found->second;
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    // Drawn unscaled at the top-left; the picture is exactly the size of the client area.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+} // namespace ui

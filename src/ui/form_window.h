@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The main window: built from its stored description, it paints the background picture, owns
+// the twelve controls and their Qt operations, and binds each notification of the event map to
+// its procedure in QuorvellForm through the dispatcher. Nothing else is handled. load() delivers
+// the load notification; the caller shows the window only afterwards. Failures go to the given
+// reporter, or to a message box over the window when none is given.
+
+#include "form/quorvell_form.h"
+#include "ui/dispatch.h"
+#include "ui/window_description.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormWindow(const WindowDescription& description, ReportFailure report = {});
+    ~FormWindow() override;
+
+    void load();
+
+    form::QuorvellForm& form() { return *m_form; }
+
+    // The control of that name and kind; throws std::logic_error naming it otherwise.
+    template <typename Widget> Widget& control(std::string_view name) const
+    {
+        auto* widget = qobject_cast<Widget*>(findControl(name));
+        if (!widget)
+            throw std::logic_error("control " + std::string(name) + " is not a "
+                + Widget::staticMetaObject.className());
+        return *widget;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Operations;
+
+    QWidget* findControl(std::string_view name) const;
+    void buildControls(const WindowDescription& description);
+    void bindEventMap();
+
+    QPixmap m_picture;
+    std::map<std::string, QWidget*, std::less<>> m_controls;
+    Dispatcher m_dispatch;
+    std::unique_ptr<Operations> m_operations;
+    std::unique_ptr<form::QuorvellForm> m_form;
+};
+
+} // namespace ui

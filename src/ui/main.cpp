@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "ui/program.h"
+
+int main(int argc, char** argv)
+{
+    return ui::runProgram(argc, argv);
+}

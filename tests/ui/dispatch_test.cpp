@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// A failure that leaves a procedure is reported once, in plain words, and the window goes on.
+
+#include "platform/control_error.h"
+#include "ui/failure_dialog.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+using testing_support::StartedWindow;
+
+TEST_F(StartedWindow, ReportsAControlThatIsGoneAndKeepsWorking)
+{
+    delete &window().control<QLineEdit>("txtHex");
+    bar("scrR").setFocus();
+    QTest::keyClick(window().windowHandle(), Qt::Key_Home);
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].procedure, "scrR_Change");
+    EXPECT_EQ(reports[0].object, "txtHex");
+    EXPECT_EQ(reports[0].interfaceId, "ITextBox");
+    EXPECT_EQ(reports[0].operation, "setText");
+    // The outputs written before the failing step show the new colour.
+    EXPECT_EQ(fieldText("txtRGB"), "0,96,142");
+    EXPECT_EQ(pixelAt(rectOf("lblColor").center()), QColor(0, 96, 142));
+
+    click(rectOf("About").center());
+    EXPECT_EQ(caption("About"), "");
+    click(rectOf("rgbTEXT").center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,96,142");
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST(Dispatcher, TurnsEveryKindOfExceptionIntoOneReport)
+{
+    std::vector<ui::FailureReport> reports;
+    ui::Dispatcher dispatch([&](const ui::FailureReport& r) { reports.push_back(r); });
+    dispatch.run("hrxTEXT_Click", [] {
+        throw platform::ControlError(
+            "Clipboard", "IClipboard", "setText", platform::Status::ClipboardLost);
+    });
+    dispatch.run("makeRGB", [] { throw std::runtime_error("out of range"); });
+    dispatch.run("About_Click", [] { throw 42; });
+    dispatch.run("scrR_Change", [] {});
+
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].object, "Clipboard");
+    EXPECT_EQ(reports[0].status, -4);
+    EXPECT_EQ(reports[1].reason, "out of range");
+    EXPECT_EQ(reports[1].object, "");
+    EXPECT_EQ(reports[2].reason, "an unknown error");
+}
+
+TEST(Dispatcher, SurvivesAReporterThatThrows)
+{
+    ui::Dispatcher dispatch([](const ui::FailureReport&) { throw std::bad_alloc(); });
+    EXPECT_NO_THROW(dispatch.run("makeRGB", [] { throw std::runtime_error("x"); }));
+}
+
+TEST(FailureWording, NamesTheActionAndTheFailingOperation)
+{
+    ui::FailureReport report { "hrxTEXT_Click", "Clipboard", "IClipboard", "setText",
+        "the clipboard did not keep the text", -4 };
+    EXPECT_EQ(ui::summarize(report), "Could not copy the HEX code.");
+    EXPECT_EQ(ui::logLine(report),
+        "tintwell: hrxTEXT_Click failed: Clipboard.setText (IClipboard) failed: the clipboard did "
+        "not keep the text (status -4)");
+    report.procedure = "scrG_Scroll";
+    EXPECT_EQ(ui::summarize(report), "Could not update the colour.");
+}
+
+TEST(FailureDialog, OpensOneBoxForARunOfFailures)
+{
+    QWidget parent;
+    auto report = ui::failureDialog(&parent);
+    const ui::FailureReport failure { "scrG_Scroll", "txtHex", "ITextBox", "setText",
+        "the control no longer exists", -2 };
+    for (int i = 0; i < 5; ++i)
+        report(failure);
+    const auto boxes = parent.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->text(), "Could not update the colour.");
+    EXPECT_TRUE(boxes[0]->informativeText().contains("txtHex"));
+    EXPECT_TRUE(boxes[0]->informativeText().contains("setText"));
+    EXPECT_FALSE(boxes[0]->isModal());
+}
+
+} // namespace

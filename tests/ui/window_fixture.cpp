@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+namespace testing_support {
+
+void StartedWindow::SetUp()
+{
+    m_window = std::make_unique<ui::FormWindow>(ui::quorvellFormDescription(),
+        [this](const ui::FailureReport& report) { reports.push_back(report); });
+    m_window->load();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void StartedWindow::TearDown()
+{
+    m_window.reset();
+    QGuiApplication::clipboard()->clear();
+}
+
+QRect StartedWindow::partOf(const char* barName, QStyle::SubControl part)
+{
+    QScrollBar& scrollBar = bar(barName);
+    QStyleOptionSlider option;
+    option.initFrom(&scrollBar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = scrollBar.orientation();
+    option.minimum = scrollBar.minimum();
+    option.maximum = scrollBar.maximum();
+    option.sliderPosition = scrollBar.sliderPosition();
+    option.sliderValue = scrollBar.value();
+    option.singleStep = scrollBar.singleStep();
+    option.pageStep = scrollBar.pageStep();
+    option.upsideDown = false;
+    const QRect local
+        = scrollBar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &scrollBar);
+    return local.translated(scrollBar.pos());
+}
+
+QColor StartedWindow::pixelAt(QPoint point)
+{
+    const QImage image = window().grab().toImage();
+    return image.pixelColor(point * image.devicePixelRatio());
+}
+
+void StartedWindow::click(QPoint point, Qt::MouseButton button)
+{
+    QTest::mouseClick(window().windowHandle(), button, {}, point);
+}
+
+void StartedWindow::doubleClick(QPoint point)
+{
+    QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, point);
+}
+
+void StartedWindow::drag(QPoint from, const std::vector<QPoint>& path)
+{
+    QWindow* handle = window().windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    for (QPoint point : path)
+        QTest::mouseMove(handle, point);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, path.empty() ? from : path.back());
+}
+
+void StartedWindow::key(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&target, key, modifiers);
+}
+
+} // namespace testing_support

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A started main window (built, loaded and shown) whose failure reports are collected. Mouse
+// input goes through the QWindow, so Qt's hit-testing decides which control gets it, as with a
+// real pointer.
+
+#include "ui/channel_bar.h"
+#include "ui/form_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace testing_support {
+
+class StartedWindow : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ui::FormWindow& window() { return *m_window; }
+    ui::ChannelBar& bar(const char* name) { return window().control<ui::ChannelBar>(name); }
+    QString fieldText(const char* name) { return window().control<QLineEdit>(name).text(); }
+    QString caption(const char* name) { return window().control<QLabel>(name).text(); }
+    // The rectangle of a control in window coordinates.
+    QRect rectOf(const char* name) { return window().control<QWidget>(name).geometry(); }
+    // Where a part of a bar (arrow, trough, thumb) is, in window coordinates.
+    QRect partOf(const char* barName, QStyle::SubControl part);
+    // The colour the window shows at a point, read from a grab of the whole window.
+    QColor pixelAt(QPoint point);
+
+    void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClick(QPoint point);
+    void drag(QPoint from, const std::vector<QPoint>& path);
+    void key(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    std::vector<ui::FailureReport> reports;
+
+private:
+    std::unique_ptr<ui::FormWindow> m_window;
+};
+
+} // namespace testing_support
