@@ -22,8 +22,19 @@ ensure_packages() {
 # Packages needed to build the program.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation)
 
+# A private runtime folder for programs started here, where the session provides none (as root
+# in CI); Qt and Wayland clients expect one, owned by the user and closed to others.
+ensure_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+        XDG_RUNTIME_DIR=$(mktemp -d)
+        chmod 700 "$XDG_RUNTIME_DIR"
+        export XDG_RUNTIME_DIR
+    fi
+}
+
 # Starts Xvfb on a free display and exports DISPLAY; the server stops when the shell exits.
 start_virtual_display() {
+    ensure_runtime_dir
     local fd_file
     fd_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &

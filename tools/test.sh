@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/setup.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev clang-format-14 \
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
 
 echo "== format"
 clang_format=$(command -v clang-format-14 || command -v clang-format)

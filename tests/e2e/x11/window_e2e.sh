@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The built program on a real X server: found by its title, driven by real input (XTEST through
+# xdotool), its clipboard read by another process (xclip), its swatch read from a screenshot,
+# and closed the way a window manager closes it.
+# Usage: window_e2e.sh <tintwell binary> <close_window helper>
+set -euo pipefail
+
+app=$1
+close_window=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "SKIP: no DISPLAY"
+    exit 77
+fi
+for tool in xdotool xclip xwininfo xprop import; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+log=$(mktemp)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -f "$log"
+}
+trap cleanup EXIT
+
+"$app" >"$log" 2>&1 &
+pid=$!
+win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorvell Tintwell 1\.0$' | head -n 1) \
+    || fail "no window titled 'Quorvell Tintwell 1.0' appeared"
+
+clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
+
+# Polls until the clipboard holds the expected text; the program answers between our events.
+expect_clipboard() {
+    local expected=$1 what=$2 actual
+    for _ in $(seq 50); do
+        actual=$(clipboard)
+        [ "$actual" = "$expected" ] && { echo "ok: $what -> $actual"; return 0; }
+        sleep 0.1
+    done
+    fail "$what: clipboard holds '$actual', expected '$expected'"
+}
+
+click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+copy_rgb() { click_at 44 104; }
+copy_hex() { click_at 44 136; }
+key() { xdotool key --delay 30 "$@"; }
+
+# The swatch's colour as "RRGGBB", read from a screenshot of the window.
+swatch() {
+    import -window "$win" -crop 1x1+232+40 -depth 8 txt:- 2>/dev/null \
+        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+}
+
+expect_swatch() {
+    local expected=$1 actual
+    for _ in $(seq 30); do
+        actual=$(swatch)
+        [ "$actual" = "$expected" ] && { echo "ok: swatch shows #$actual"; return 0; }
+        sleep 0.1
+    done
+    fail "swatch shows #$actual, expected #$expected"
+}
+
+echo "== window"
+geometry=$(xwininfo -id "$win")
+grep -q 'Width: 280$' <<<"$geometry" || fail "client width is not 280: $geometry"
+grep -q 'Height: 170$' <<<"$geometry" || fail "client height is not 170: $geometry"
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+grep -q 'minimum size: 280 by 170' <<<"$hints" || fail "no fixed minimum size: $hints"
+grep -q 'maximum size: 280 by 170' <<<"$hints" || fail "no fixed maximum size: $hints"
+echo "ok: 280x170, fixed size"
+
+echo "== copy at start"
+printf 'held by another program' | xclip -selection clipboard -i
+expect_clipboard 'held by another program' "another program's text"
+copy_rgb
+expect_clipboard '20,96,142' "RGB | Copy ->"
+copy_hex
+expect_clipboard '#14608E' "HEX | Copy ->"
+targets=$(timeout 3 xclip -selection clipboard -t TARGETS -o | sort | tr '\n' ' ')
+for target in $targets; do
+    case $target in
+    text/plain | UTF8_STRING | STRING | TEXT | TARGETS | MULTIPLE | TIMESTAMP | SAVE_TARGETS) ;;
+    *) fail "the clipboard offers a format besides plain text: $target (all: $targets)" ;;
+    esac
+done
+echo "ok: plain text only ($targets)"
+expect_swatch 14608E
+
+echo "== keyboard on the red bar (focus starts there)"
+xdotool windowfocus --sync "$win"
+key Right
+copy_rgb
+expect_clipboard '21,96,142' "Right"
+key End Left
+copy_hex
+expect_clipboard '#FE608E' "End, Left"
+expect_swatch FE608E
+
+echo "== arrow button of the green bar"
+click_at 187 40
+copy_hex
+expect_clipboard '#FE618E' "green's right arrow"
+
+echo "== dragging the blue thumb"
+xdotool windowfocus --sync "$win"
+key Tab Home # clicking the green bar gave it the focus
+copy_rgb
+expect_clipboard '254,97,0' "Tab to blue, Home"
+xdotool mousemove --window "$win" 46 64 mousedown 1
+for x in 56 66 76 86 96 106; do
+    xdotool mousemove --window "$win" "$x" 64
+    sleep 0.05
+done
+xdotool mouseup 1
+copy_rgb
+sleep 0.2
+rgb=$(clipboard)
+blue=${rgb##*,}
+[[ $rgb == 254,97,* ]] && [ "$blue" -gt 0 ] || fail "drag left the RGB text at '$rgb'"
+copy_hex
+expect_clipboard "$(printf '#FE61%02X' "$blue")" "after dragging blue to $blue"
+expect_swatch "$(printf 'FE61%02X' "$blue")"
+
+echo "== closing"
+"$close_window" "$win"
+status=0
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+if grep -q '^tintwell:' "$log"; then
+    fail "the program reported failures: $(cat "$log")"
+fi
+echo "ok: closed with status 0"
