@@ -14,7 +14,6 @@ namespace ui {
 int runProgram(int argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("tintwell"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvell Tintwell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvell.tintwell"));
     QApplication app(argc, argv);
