@@ -10,7 +10,7 @@ source "$root/tools/setup.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
 
 build="$root/build-run"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_BUILD_TESTS=OFF -DTINTWELL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target tintwell
 app="$build/src/ui/tintwell"
 

@@ -77,6 +77,10 @@ hints=$(xprop -id "$win" WM_NORMAL_HINTS)
 grep -q 'minimum size: 280 by 170' <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q 'maximum size: 280 by 170' <<<"$hints" || fail "no fixed maximum size: $hints"
 echo "ok: 280x170, fixed size"
+# Window managers show _NET_WM_NAME; it must be the caption alone, with nothing appended.
+title=$(xprop -id "$win" _NET_WM_NAME)
+[ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Quorvell Tintwell 1.0"' ] || fail "title: $title"
+echo "ok: titled exactly 'Quorvell Tintwell 1.0'"
 
 echo "== copy at start"
 printf 'held by another program' | xclip -selection clipboard -i
