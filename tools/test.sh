@@ -7,7 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/setup.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev clang-format-14 \
-    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
+    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev \
+    desktop-file-utils appstream dpkg-dev file
 
 echo "== format"
 clang_format=$(command -v clang-format-14 || command -v clang-format)
