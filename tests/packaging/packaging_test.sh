@@ -70,6 +70,7 @@ check_tree() {
     local exec icon
     exec=$(desktop_key "$desktop" Exec)
     [ -x "$root/usr/bin/${exec%% *}" ] || fail "Exec=$exec but no /usr/bin/${exec%% *}"
+    [ -f "$share/doc/tintwell/copyright" ] || fail "no licence at /usr/share/doc/tintwell/copyright"
     icon=$(desktop_key "$desktop" Icon)
     [ "$icon" = "$app_id" ] || fail "Icon=$icon is not the app id $app_id"
 
