@@ -8,7 +8,8 @@ source "$root/tools/setup.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev clang-format-14 \
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev \
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file \
+    dbus-daemon at-spi2-core python3-pyatspi
 
 echo "== format"
 clang_format=$(command -v clang-format-14 || command -v clang-format)

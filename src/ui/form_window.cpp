@@ -6,6 +6,7 @@
 #include "platform/qt/qt_label.h"
 #include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_text_box.h"
+#include "ui/accessibility.h"
 #include "ui/channel_bar.h"
 #include "ui/click_label.h"
 #include "ui/failure_dialog.h"
@@ -138,7 +139,9 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    installAccessibleInterfaces(); // before the labels exist
     buildControls(description);
+    describeControls(*this);
 
     auto bar = [this](const char* name) {
         return platform::qt::QtScrollBar(name, &control<QScrollBar>(name));

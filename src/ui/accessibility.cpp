@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "ui/accessibility.h"
+
+#include "color/color_format.h"
+#include "ui/click_label_accessible.h"
+#include "ui/form_window.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+namespace {
+
+constexpr std::string_view channelRange = "0 to 255";
+
+constexpr std::array<AccessibleText, 9> accessibleTexts { {
+    { .control = "scrR", .name = "Red", .description = channelRange },
+    { .control = "scrG", .name = "Green", .description = channelRange },
+    { .control = "scrB", .name = "Blue", .description = channelRange },
+    // Described by its colour, which SwatchDescription keeps current.
+    { .control = "lblColor", .name = "Colour swatch" },
+    { .control = "txtRGB",
+        .name = "RGB value",
+        .description = "Red, green and blue, each from 0 to 255" },
+    { .control = "txtHex",
+        .name = "Hex code",
+        .description = "Red, green and blue as hexadecimal pairs" },
+    // Named by their captions and described by their tooltips.
+    { .control = "rgbTEXT", .name = {}, .pressable = true },
+    { .control = "hrxTEXT", .name = {}, .pressable = true },
+    { .control = "About",
+        .name = "Notice",
+        .description = "Shows or hides the notice",
+        .pressable = true },
+} };
+
+QString fromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every new colour reaches the swatch as a new palette, so rewriting the description on each
+// palette change keeps it current whichever procedure painted the swatch. Setting it also tells
+// assistive technology that the description changed, so a screen reader's copy does not go stale.
+class SwatchDescription : public QObject {
+public:
+    explicit SwatchDescription(QWidget& swatch)
+        : QObject(&swatch)
+        , m_swatch(swatch)
+    {
+        swatch.installEventFilter(this);
+        update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_swatch && event->type() == QEvent::PaletteChange)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        m_swatch.setAccessibleDescription(
+            describeColour(m_swatch.palette().color(QPalette::Window)));
+    }
+
+    QWidget& m_swatch;
+};
+
+} // namespace
+
+const AccessibleText* accessibleTextFor(std::string_view control)
+{
+    auto found = std::find_if(accessibleTexts.begin(), accessibleTexts.end(),
+        [control](const AccessibleText& text) { return text.control == control; });
+    return found == accessibleTexts.end() ? nullptr : &*found;
+}
+
+QString describeColour(const QColor& colour)
+{
+    const auto pair
+        = [](int channel) { return color::hexPair(static_cast<color::Channel>(channel)); };
+    const std::string code
+        = color::hexCode(pair(colour.red()), pair(colour.green()), pair(colour.blue()));
+    return QStringLiteral("Red %1, green %2, blue %3 (%4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(fromStd(code));
+}
+
+void installAccessibleInterfaces()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(&ClickLabelAccessible::create);
+        return true;
+    }();
+}
+
+void describeControls(FormWindow& window)
+{
+    for (const AccessibleText& text : accessibleTexts) {
+        QWidget& widget = window.control<QWidget>(text.control);
+        // A label is named by ClickLabelAccessible from its caption. A fixed accessible name
+        // would also stop QLabel from announcing caption changes, such as the notice's.
+        if (!qobject_cast<QLabel*>(&widget))
+            widget.setAccessibleName(fromStd(text.name));
+        if (!text.description.empty())
+            widget.setAccessibleDescription(fromStd(text.description));
+    }
+    new SwatchDescription(window.control<QWidget>("lblColor"));
+}
+
+} // namespace ui

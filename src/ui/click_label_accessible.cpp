@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "ui/click_label_accessible.h"
+
+#include "ui/accessibility.h"
+#include "ui/click_label.h"
+
+namespace ui {
+
+ClickLabelAccessible::ClickLabelAccessible(ClickLabel* label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{
+}
+
+QAccessibleInterface* ClickLabelAccessible::create(const QString& className, QObject* object)
+{
+    // Qt asks every factory about every class an object derives from, so most calls end here.
+    if (className != QLatin1String(ClickLabel::staticMetaObject.className()))
+        return nullptr;
+    auto* label = qobject_cast<ClickLabel*>(object);
+    return label ? new ClickLabelAccessible(label) : nullptr;
+}
+
+ClickLabel& ClickLabelAccessible::label() const
+{
+    return *static_cast<ClickLabel*>(widget());
+}
+
+bool ClickLabelAccessible::pressable() const
+{
+    // Looked up on every call: the object name is given after the label is made.
+    const AccessibleText* text = accessibleTextFor(label().objectName().toStdString());
+    return text && text->pressable;
+}
+
+QAccessible::Role ClickLabelAccessible::role() const
+{
+    return pressable() ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QString ClickLabelAccessible::text(QAccessible::Text kind) const
+{
+    if (kind != QAccessible::Name)
+        return QAccessibleWidget::text(kind);
+    QString name = label().accessibleName();
+    if (name.isEmpty())
+        name = label().text();
+    if (name.isEmpty()) {
+        if (const AccessibleText* text = accessibleTextFor(label().objectName().toStdString()))
+            name = QString::fromUtf8(text->name.data(), static_cast<qsizetype>(text->name.size()));
+    }
+    return name;
+}
+
+QStringList ClickLabelAccessible::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    // First, so it is the default action of assistive technology that activates by index 0.
+    if (pressable() && label().isEnabled())
+        names.prepend(pressAction());
+    return names;
+}
+
+void ClickLabelAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() && pressable() && label().isEnabled()) {
+        emit label().clicked();
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
+}
+
+} // namespace ui

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A ClickLabel as assistive technology sees it. A label whose click runs a procedure is a
+// button with a press action, and pressing it emits the same clicked() signal as a mouse click,
+// so the same procedure runs through the same dispatch. Any other label stays static text.
+// A label's name is its caption; while the caption is empty (the hidden notice, the swatch) the
+// name from the accessible-text table stands in, so the control never goes unnamed.
+
+#include <QAccessibleWidget>
+
+namespace ui {
+
+class ClickLabel;
+
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccessible(ClickLabel* label);
+
+    // The factory for QAccessible::installFactory: this interface for a ClickLabel, nothing
+    // for any other object.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text kind) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+private:
+    ClickLabel& label() const;
+    bool pressable() const;
+};
+
+} // namespace ui

@@ -1,0 +1,234 @@
+# SPDX-License-Identifier: MIT
+"""Reads the running program from another process through AT-SPI, as a screen reader does.
+
+Run inside a private D-Bus session with DISPLAY set (atspi_e2e.sh does both). Starts the
+program with Qt's AT-SPI bridge on, finds it on the accessibility bus, checks every control's
+role and name, moves the bars by a real key press and through the value interface, presses the
+copy labels and the notice through their actions, and reads the clipboard with xclip. Every wait
+has a deadline; the program is stopped on every path out.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+TITLE = "Quorvell Tintwell 1.0"
+NOTICE = "Released into the public domain."
+WAIT_SECONDS = 10
+
+
+class Failure(Exception):
+    pass
+
+
+def pump():
+    """Delivers what arrived on the buses: registry updates and the program's events."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(what, probe, now=None):
+    """Polls probe() until it returns something true, or fails after WAIT_SECONDS saying what
+    now() shows at that point."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    error = None
+    while True:
+        pump()
+        try:
+            result = probe()
+        except GLib.Error as raised:  # the program's tree may still be forming
+            result, error = None, raised
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}{describe_state(now, error)}")
+        time.sleep(0.02)
+
+
+def describe_state(now, error):
+    if now:
+        try:
+            return f"; now {now()!r}"
+        except GLib.Error as raised:
+            return f"; now unreadable ({raised})"
+    return f" ({error})" if error else ""
+
+
+def expect(what, actual, expected):
+    if actual != expected:
+        raise Failure(f"{what}: got {actual!r}, expected {expected!r}")
+    print(f"ok: {what} = {actual!r}")
+
+
+def clipboard():
+    done = subprocess.run(["timeout", "3", "xclip", "-selection", "clipboard", "-o"],
+                          capture_output=True, text=True, check=False)
+    return done.stdout if done.returncode == 0 else None
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
+def find_window(application):
+    for window in application:
+        if window is not None and window.name == TITLE and window.childCount == 12:
+            return window
+    return None
+
+
+def controls_of(window):
+    found = {}
+    for child in window:
+        if child.name in found:
+            raise Failure(f"two controls are named {child.name!r}")
+        found[child.name] = child
+    return found
+
+
+def press(control):
+    actions = control.queryAction()
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    if "Press" not in names:
+        raise Failure(f"{control.name!r} offers no Press action, only {names}")
+    actions.doAction(names.index("Press"))
+
+
+def text_of(control):
+    return control.queryText().getText(0, -1)
+
+
+def run_checks(app, window_id_of, events):
+    application = wait_for("the program on the accessibility bus",
+                           lambda: find_application(app.pid))
+    window = wait_for(f"the window {TITLE!r} with its 12 controls",
+                      lambda: find_window(application))
+    controls = controls_of(window)
+
+    print("== roles and names")
+    expected_roles = {
+        "Red": "scroll bar", "Green": "scroll bar", "Blue": "scroll bar",
+        "RGB value": "text", "Hex code": "text",
+        "Colour swatch": "label", "R": "label", "G": "label", "B": "label",
+        "RGB | Copy ->": "push button", "HEX | Copy ->": "push button", NOTICE: "push button",
+    }
+    expect("names", sorted(controls), sorted(expected_roles))
+    for name, control in controls.items():
+        expect(f"role of {name!r}", control.getRoleName(), expected_roles[name])
+    for name in ("Red", "Green", "Blue", "RGB value", "Hex code"):
+        if not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE):
+            raise Failure(f"{name!r} is not focusable")
+    expect("description of 'Green'", controls["Green"].description, "0 to 255")
+
+    print("== values at start")
+    red, green = controls["Red"], controls["Green"]
+    swatch = controls["Colour swatch"]
+    for name, start in (("Red", 20), ("Green", 96), ("Blue", 142)):
+        value = controls[name].queryValue()
+        expect(f"{name} (min, value, max)",
+               (value.minimumValue, value.currentValue, value.maximumValue), (0.0, start, 255.0))
+    expect("RGB value", text_of(controls["RGB value"]), "20,96,142")
+    expect("Hex code", text_of(controls["Hex code"]), "#14608E")
+    expect("swatch description", swatch.description, "Red 20, green 96, blue 142 (#14608E)")
+
+    print("== a real key press on the focused red bar")
+    subprocess.run(["timeout", "5", "xdotool", "windowfocus", "--sync", window_id_of()], check=True)
+    wait_for("the red bar to have the focus",
+             lambda: red.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["timeout", "5", "xdotool", "key", "Right"], check=True)
+    wait_for("Red to read 21", lambda: red.queryValue().currentValue == 21,
+             lambda: red.queryValue().currentValue)
+    expect("RGB value after Right", text_of(controls["RGB value"]), "21,96,142")
+
+    print("== the green bar set through the value interface")
+    # The program sends its events before it answers a later call, so once Red read 21 and what
+    # arrived meanwhile is delivered, every event of the key press is counted.
+    pump()
+    described = ("object:property-change:accessible-description", "Colour swatch")
+    before = events.count(described)
+    green.queryValue().currentValue = 200
+    wait_for("Green to read 200", lambda: green.queryValue().currentValue == 200,
+             lambda: green.queryValue().currentValue)
+    expect("RGB value", text_of(controls["RGB value"]), "21,200,142")
+    expect("swatch description", swatch.description, "Red 21, green 200, blue 142 (#15C88E)")
+    wait_for("the swatch to announce its new description",
+             lambda: events.count(described) > before, lambda: events)
+    print("ok: the swatch announced its new description")
+
+    print("== the copy labels pressed through their action")
+    for label, text in (("RGB | Copy ->", "21,200,142"), ("HEX | Copy ->", "#15C88E")):
+        press(controls[label])
+        wait_for(f"{text!r} on the clipboard after pressing {label!r}",
+                 lambda expected=text: clipboard() == expected, clipboard)
+        print(f"ok: pressing {label!r} put {text!r} on the clipboard")
+
+    print("== the notice pressed through its action")
+    notice = controls[NOTICE]
+    press(notice)
+    wait_for("the hidden notice to be named 'Notice'", lambda: notice.name == "Notice",
+             lambda: notice.name)
+    renamed = ("object:property-change:accessible-name", "Notice")
+    wait_for("the notice to announce its new name", lambda: renamed in events, lambda: events)
+    print("ok: hidden notice named 'Notice', announced")
+    press(notice)
+    wait_for("the notice to show again", lambda: notice.name == NOTICE, lambda: notice.name)
+    print(f"ok: notice shows {NOTICE!r} again")
+
+
+def window_id_finder():
+    def find():
+        found = subprocess.run(
+            ["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+             "^" + TITLE.replace(".", r"\.") + "$"],
+            capture_output=True, text=True, check=False)
+        ids = found.stdout.split()
+        if not ids:
+            raise Failure(f"no X window titled {TITLE!r}")
+        return ids[0]
+    return find
+
+
+def main():
+    binary = sys.argv[1]
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Listening from the start: the program asks the registry what is listened to when it
+    # starts, and only sends those events.
+    events = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: events.append((event.type, event.source.name)),
+        "object:property-change:accessible-description", "object:property-change:accessible-name")
+    with tempfile.TemporaryFile() as log:
+        app = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            run_checks(app, window_id_finder(), events)
+            return 0
+        except (Failure, GLib.Error, subprocess.CalledProcessError) as failure:
+            print(f"FAIL: {failure}", file=sys.stderr)
+            log.seek(0)
+            sys.stderr.write(log.read().decode(errors="replace"))
+            return 1
+        finally:
+            app.terminate()
+            try:
+                app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                app.kill()
+                app.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
