@@ -19,8 +19,8 @@ ensure_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Packages needed to build the program.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation)
+# Packages needed to build the program and to run it natively on X11 and on Wayland.
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation qt6-wayland)
 
 # A private runtime folder for programs started here, where the session provides none (as root
 # in CI); Qt and Wayland clients expect one, owned by the user and closed to others.

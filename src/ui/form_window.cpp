@@ -11,6 +11,9 @@
 #include "ui/click_label.h"
 #include "ui/failure_dialog.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -51,6 +54,38 @@ QColor resolve(const ColourSpec& colour, const QPalette& palette)
 // widths as the fonts it was drawn for, so every caption fits its rectangle where the original
 // face is missing; the style hint covers systems without either.
 constexpr auto metricCompatibleFamily = "Liberation Sans";
+
+// The same picture drawn at twice the size sits beside it, named with Qt's "@2x" convention.
+QString atDoubleDensity(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/')))
+        return path + QLatin1String("@2x");
+    return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+}
+
+// The image in that file, read as the format its name gives. Named, the format goes straight to
+// its reader; left to detect it, Qt would first load every image format plugin installed (GIF,
+// ICO, ...) to ask each whether it reads PNG, which the program never needs.
+QPixmap readImage(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The described 32 × 32 icon, plus the same drawing at 48 and 64 pixels when a screen is dense
+// enough to need them, so the title bar and task switcher stay sharp there. At density 1 the
+// window offers the 32 × 32 icon alone, and the larger files are never decoded.
+QIcon windowIconFrom(const QString& path)
+{
+    QIcon icon(readImage(path));
+    if (qApp->devicePixelRatio() > 1) {
+        for (const char* larger : { ":/tintwell/icon-48.png", ":/tintwell/icon-64.png" })
+            icon.addPixmap(readImage(QString::fromLatin1(larger)));
+    }
+    return icon;
+}
 
 QFont dialogFont()
 {
@@ -128,12 +163,12 @@ struct FormWindow::Operations {
 };
 
 FormWindow::FormWindow(const WindowDescription& description, ReportFailure report)
-    : m_picture(fromStd(description.picture))
+    : m_picturePath(fromStd(description.picture))
     , m_dispatch(report ? std::move(report) : failureDialog(this))
 {
     setWindowTitle(fromStd(description.caption));
     setFont(dialogFont());
-    setWindowIcon(QIcon(fromStd(description.icon)));
+    setWindowIcon(windowIconFrom(fromStd(description.icon)));
     setFixedSize(description.clientWidth / twipsPerPixel, description.clientHeight / twipsPerPixel);
     // Fixed size: a title with minimize and close, and no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -249,11 +284,26 @@ QWidget* FormWindow::findControl(std::string_view name) const
     return found->second;
 }
 
+const QPixmap& FormWindow::picture()
+{
+    // Only the drawing for the window's density is decoded, once; it is decoded again only if
+    // the window moves to a screen of the other kind.
+    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
+    if (scale != m_pictureScale) {
+        m_picture = QPixmap(scale == 1 ? m_picturePath : atDoubleDensity(m_picturePath));
+        m_picture.setDevicePixelRatio(scale);
+        m_pictureScale = scale;
+    }
+    return m_picture;
+}
+
 void FormWindow::paintEvent(QPaintEvent*)
 {
-    // Drawn unscaled at the top-left; the picture is exactly the size of the client area.
+    // Drawn at the top-left, one picture pixel per device pixel at densities 1 and 2; the
+    // picture covers exactly the client area. Other densities scale the sharper drawing smoothly.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, picture());
 }
 
 } // namespace ui

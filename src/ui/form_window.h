@@ -52,7 +52,12 @@ private:
     void buildControls(const WindowDescription& description);
     void bindEventMap();
 
+    // The background picture is decoded on first paint, at the density the window is shown at.
+    const QPixmap& picture();
+
+    QString m_picturePath;
     QPixmap m_picture;
+    int m_pictureScale = 0; // 1 or 2 once decoded
     std::map<std::string, QWidget*, std::less<>> m_controls;
     Dispatcher m_dispatch;
     std::unique_ptr<Operations> m_operations;

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// The window on a screen of the density this program runs at (QT_SCALE_FACTOR, one
+// registration each for 1, 1.5 and 2): the same logical layout, the background drawn from the
+// picture made for that density rather than an enlarged one, and an icon that is not enlarged.
+
+#include "window_fixture.h"
+
+#include <QIcon>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using testing_support::StartedWindow;
+
+// What the window shows at one density: the picture its grab must match and the icon it offers.
+// Where the picture is resampled, a pixel may differ by a few levels, and a few pixels at the
+// edges of stars more, because Qt's painter and QImage::scaled resample differently.
+struct Density {
+    qreal ratio;
+    const char* picture;
+    int tolerance;
+    double strayShare; // of the compared pixels, how many may exceed the tolerance
+    const char* icon;
+    QList<QSize> iconSizes;
+};
+
+const Density densities[] = {
+    { 1.0, ":/tintwell/background.jpg", 0, 0.0, ":/tintwell/icon32.png", { { 32, 32 } } },
+    { 1.5, ":/tintwell/background@2x.jpg", 6, 0.002, ":/tintwell/icon-48.png",
+        { { 32, 32 }, { 48, 48 }, { 64, 64 } } },
+    { 2.0, ":/tintwell/background@2x.jpg", 0, 0.0, ":/tintwell/icon-64.png",
+        { { 32, 32 }, { 48, 48 }, { 64, 64 } } },
+};
+
+// Parts of the client area that no control covers (logical pixels): the top and right edges,
+// the band between the bars and the fields, the space right of the fields and after the notice.
+const QRect openAreas[] = { { 0, 0, 280, 8 }, { 267, 0, 13, 170 }, { 0, 75, 280, 12 },
+    { 187, 75, 80, 76 }, { 234, 146, 33, 24 } };
+
+// The device pixels inside a logical rectangle, at a possibly fractional ratio.
+QRect devicePixels(const QRect& logical, qreal ratio)
+{
+    const QRectF scaled(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio);
+    const QPoint first(
+        static_cast<int>(std::ceil(scaled.left())), static_cast<int>(std::ceil(scaled.top())));
+    const QPoint end(static_cast<int>(std::floor(scaled.right())),
+        static_cast<int>(std::floor(scaled.bottom())));
+    return { first, end - QPoint(1, 1) };
+}
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+        std::abs(qBlue(a) - qBlue(b)) });
+}
+
+// How many device pixels of the open areas there are, and how many of them differ between two
+// images of the same size by more than the tolerance.
+struct Comparison {
+    int compared = 0;
+    int differing = 0;
+};
+
+Comparison compareOpenAreas(const QImage& a, const QImage& b, qreal ratio, int tolerance)
+{
+    Comparison result;
+    for (const QRect& area : openAreas) {
+        const QRect pixels = devicePixels(area, ratio);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                ++result.compared;
+                if (channelDistance(a.pixel(x, y), b.pixel(x, y)) > tolerance)
+                    ++result.differing;
+            }
+        }
+    }
+    return result;
+}
+
+class DenseScreen : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        const qreal ratio = window().devicePixelRatioF();
+        for (const Density& d : densities)
+            if (qFuzzyCompare(d.ratio, ratio))
+                density = &d;
+        ASSERT_NE(density, nullptr) << "no expectations for density " << ratio;
+    }
+
+    QImage grabbed() { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage picture(const char* path)
+    {
+        return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage resampled(const QImage& image, QSize size)
+    {
+        return image.size() == size
+            ? image
+            : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    const Density* density = nullptr;
+};
+
+TEST_F(DenseScreen, RunsAtTheDensityItWasStartedFor)
+{
+    bool set = false;
+    const double requested = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    EXPECT_DOUBLE_EQ(density->ratio, set ? requested : 1.0);
+}
+
+TEST_F(DenseScreen, KeepsTheLogicalSizeAndEveryControlRectangle)
+{
+    EXPECT_EQ(window().size(), QSize(280, 170));
+    const QImage image = window().grab().toImage();
+    EXPECT_EQ(image.size(), (QSizeF(280, 170) * density->ratio).toSize());
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), density->ratio);
+    for (const ui::ControlDescription& control : ui::quorvellFormDescription().controls) {
+        const auto& r = control.rect;
+        const QRect expected(r.left / ui::twipsPerPixel, r.top / ui::twipsPerPixel,
+            r.width / ui::twipsPerPixel, r.height / ui::twipsPerPixel);
+        EXPECT_EQ(rectOf(std::string(control.name).c_str()), expected) << control.name;
+    }
+}
+
+TEST_F(DenseScreen, FillsTheScaledSwatchRectangleWithTheStartColour)
+{
+    const QImage image = grabbed();
+    const QRect swatch = rectOf("lblColor");
+    // Inside the one-pixel frame every device pixel is the colour; just outside it is the picture.
+    const QRect inside = devicePixels(swatch.adjusted(2, 2, -2, -2), density->ratio);
+    int wrong = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            wrong += image.pixelColor(x, y) == QColor(20, 96, 142) ? 0 : 1;
+    EXPECT_EQ(wrong, 0) << "of " << inside.width() * inside.height() << " swatch pixels";
+    for (QPoint outside : { QPoint(swatch.left() - 2, swatch.center().y()),
+             QPoint(swatch.right() + 2, swatch.center().y()),
+             QPoint(swatch.center().x(), swatch.bottom() + 2) }) {
+        const QPoint device = devicePixels(QRect(outside, QSize(1, 1)), density->ratio).topLeft();
+        EXPECT_NE(image.pixelColor(device), QColor(20, 96, 142))
+            << outside.x() << "," << outside.y();
+    }
+}
+
+TEST_F(DenseScreen, DrawsTheBackgroundFromThePictureForTheDensity)
+{
+    const QImage image = grabbed();
+    const QImage reference = resampled(picture(density->picture), image.size());
+    const auto matches = [&](const QImage& candidate) -> testing::AssertionResult {
+        const Comparison c
+            = compareOpenAreas(candidate, reference, density->ratio, density->tolerance);
+        const int allowed = static_cast<int>(density->strayShare * c.compared);
+        return (c.differing <= allowed ? testing::AssertionSuccess() : testing::AssertionFailure())
+            << c.differing << " of " << c.compared << " pixels differ by more than "
+            << density->tolerance << " levels; " << allowed << " may";
+    };
+    EXPECT_TRUE(matches(image));
+    if (reference.size() == QSize(280, 170))
+        return;
+    // The ordinary picture enlarged must fail the same comparison, or it could not tell them apart.
+    const QImage ordinary = picture(":/tintwell/background.jpg");
+    for (Qt::TransformationMode mode : { Qt::FastTransformation, Qt::SmoothTransformation })
+        EXPECT_FALSE(matches(ordinary.scaled(image.size(), Qt::IgnoreAspectRatio, mode))) << mode;
+}
+
+TEST_F(DenseScreen, OffersAnIconDrawnAtTheDensity)
+{
+    const QIcon icon = window().windowIcon();
+    EXPECT_EQ(icon.availableSizes(), density->iconSizes);
+    const QImage shown = icon.pixmap(QSize(32, 32), density->ratio).toImage();
+    const QImage drawn = QImage(QString::fromLatin1(density->icon));
+    EXPECT_EQ(shown.size(), drawn.size());
+    EXPECT_EQ(
+        shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace
