@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace testing_support {
 
@@ -67,6 +68,15 @@ void StartedWindow::drag(QPoint from, const std::vector<QPoint>& path)
     for (QPoint point : path)
         QTest::mouseMove(handle, point);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, path.empty() ? from : path.back());
+}
+
+void StartedWindow::wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* handle = window().windowHandle();
+    // QTest has no wheel; the event goes to the QWindow, which finds the widget under the point.
+    QWheelEvent event(point, handle->mapToGlobal(point), QPoint(), angleDelta, Qt::NoButton,
+        modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(handle, &event);
 }
 
 void StartedWindow::key(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers)

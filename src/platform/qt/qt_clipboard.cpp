@@ -2,6 +2,7 @@
 #include "platform/qt/qt_clipboard.h"
 
 #include "platform/control_error.h"
+#include "platform/qt/fault_plan.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ bool hasClipboardOwnership()
 
 QClipboard& QtClipboard::system(std::string_view operation)
 {
+    // Every operation starts here, so the test seam sees each one first.
+    FaultPlan::check(name, interfaceName, operation);
     QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
         ? QGuiApplication::clipboard()
         : nullptr;
@@ -45,6 +48,7 @@ void QtClipboard::setText(std::string_view text)
 
 IClipboard& QtClipboardSource::clipboard()
 {
+    FaultPlan::check(name, interfaceName, "clipboard");
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw ControlError(name, interfaceName, "clipboard", Status::NoClipboard);
     return m_clipboard;

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_label.h"
 
 #include "platform/control_error.h"
+#include "platform/qt/fault_plan.h"
 #include "platform/qt/qt_color.h"
 
 namespace platform::qt {
@@ -14,6 +15,8 @@ QtLabel::QtLabel(std::string name, QLabel* label)
 
 QLabel& QtLabel::widget(std::string_view operation) const
 {
+    // Every operation starts here, so the test seam sees each one first.
+    FaultPlan::check(m_name, interfaceName, operation);
     if (!m_label)
         throw ControlError(m_name, interfaceName, operation, Status::ControlGone);
     return *m_label;

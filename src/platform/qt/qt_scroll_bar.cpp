@@ -2,6 +2,7 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include "platform/control_error.h"
+#include "platform/qt/fault_plan.h"
 
 #include <limits>
 
@@ -15,6 +16,8 @@ QtScrollBar::QtScrollBar(std::string name, QScrollBar* bar)
 
 QScrollBar& QtScrollBar::widget(std::string_view operation) const
 {
+    // Every operation starts here, so the test seam sees each one first.
+    FaultPlan::check(m_name, interfaceName, operation);
     if (!m_bar)
         throw ControlError(m_name, interfaceName, operation, Status::ControlGone);
     return *m_bar;

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_text_box.h"
 
 #include "platform/control_error.h"
+#include "platform/qt/fault_plan.h"
 
 namespace platform::qt {
 
@@ -13,6 +14,8 @@ QtTextBox::QtTextBox(std::string name, QLineEdit* edit)
 
 QLineEdit& QtTextBox::widget(std::string_view operation) const
 {
+    // Every operation starts here, so the test seam sees each one first.
+    FaultPlan::check(m_name, interfaceName, operation);
     if (!m_edit)
         throw ControlError(m_name, interfaceName, operation, Status::ControlGone);
     return *m_edit;
