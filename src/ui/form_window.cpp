@@ -201,42 +201,44 @@ FormWindow::~FormWindow() = default;
 
 void FormWindow::buildControls(const WindowDescription& description)
 {
+    // Built in the order of their tab positions, so a screen reader walking the window meets
+    // them in that order, and later controls (the copy labels) lie above earlier ones (the
+    // fields they overlap by a pixel).
     std::vector<const ControlDescription*> tabOrder;
-    for (const ControlDescription& spec : description.controls) {
+    for (const ControlDescription& spec : description.controls)
+        tabOrder.push_back(&spec);
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+
+    QWidget* previousFocus = nullptr;
+    for (const ControlDescription* spec : tabOrder) {
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (spec->kind) {
         case ControlKind::ScrollBar:
-            widget = makeScrollBar(spec, this);
+            widget = makeScrollBar(*spec, this);
             break;
         case ControlKind::Label:
-            widget = makeLabel(spec, this);
+            widget = makeLabel(*spec, this);
             break;
         case ControlKind::TextBox:
-            widget = makeTextBox(spec, this);
+            widget = makeTextBox(*spec, this);
             break;
         }
-        widget->setObjectName(fromStd(spec.name));
-        widget->setGeometry(toPixels(spec.rect));
-        widget->setToolTip(fromStd(spec.toolTip));
-        applyFont(*widget, spec.font);
-        m_controls.emplace(std::string(spec.name), widget);
-        tabOrder.push_back(&spec);
-    }
+        widget->setObjectName(fromStd(spec->name));
+        widget->setGeometry(toPixels(spec->rect));
+        widget->setToolTip(fromStd(spec->toolTip));
+        applyFont(*widget, spec->font);
+        m_controls.emplace(std::string(spec->name), widget);
 
-    // Keyboard focus visits the controls that take it in the order of their tab positions;
-    // labels never take it.
-    std::sort(tabOrder.begin(), tabOrder.end(),
-        [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    QWidget* previous = nullptr;
-    for (const ControlDescription* spec : tabOrder) {
-        QWidget* widget = findControl(spec->name);
+        // Keyboard focus visits the controls that take it in the same order, starting with the
+        // first; labels never take it.
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
-        if (previous)
-            setTabOrder(previous, widget);
+        if (previousFocus)
+            setTabOrder(previousFocus, widget);
         else
             widget->setFocus(Qt::OtherFocusReason);
-        previous = widget;
+        previousFocus = widget;
     }
 }
 

@@ -110,6 +110,19 @@ TEST_F(Accessibility, EveryControlIsNamedAlsoWithTheNoticeHidden)
     EXPECT_EQ(name("About"), "Notice");
 }
 
+TEST_F(Accessibility, ReadsTheControlsInTabOrder)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
+    ASSERT_NE(root, nullptr);
+    QStringList names;
+    for (int i = 0; i < root->childCount(); ++i)
+        names << root->child(i)->text(QAccessible::Name);
+    const QStringList expected { "Red", "Green", "Blue", "Colour swatch", "R", "G", "B",
+        "RGB value", "Hex code", "HEX | Copy ->", "RGB | Copy ->",
+        "Released into the public domain." };
+    EXPECT_EQ(names, expected);
+}
+
 struct Channel {
     const char* bar;
     int start;
