@@ -186,9 +186,9 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
     auto textBox = [this](const char* name) {
         return platform::qt::QtTextBox(name, &control<QLineEdit>(name));
     };
-    m_operations.reset(new Operations { textBox("txtHex"), textBox("txtRGB"), bar("scrB"),
-        bar("scrG"), bar("scrR"), label("About"), label("rgbTEXT"), label("hrxTEXT"), label("lblB"),
-        label("lblG"), label("lblR"), label("lblColor") });
+    m_operations = std::make_unique<Operations>(Operations { textBox("txtHex"), textBox("txtRGB"),
+        bar("scrB"), bar("scrG"), bar("scrR"), label("About"), label("rgbTEXT"), label("hrxTEXT"),
+        label("lblB"), label("lblG"), label("lblR"), label("lblColor") });
     auto& ops = *m_operations;
     m_form = std::make_unique<form::QuorvellForm>(form::FormControls { ops.txtHex, ops.txtRGB,
         ops.scrB, ops.scrG, ops.scrR, ops.About, ops.rgbTEXT, ops.hrxTEXT, ops.lblB, ops.lblG,
