@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/setup.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev clang-format-14 \
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev clang-format-14 \
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev strace \
     desktop-file-utils appstream dpkg-dev file \
     weston wl-clipboard qt6-wayland \
