@@ -7,13 +7,12 @@
 #include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_text_box.h"
 #include "ui/accessibility.h"
+#include "ui/artwork.h"
 #include "ui/channel_bar.h"
 #include "ui/click_label.h"
 #include "ui/failure_dialog.h"
+#include "ui/window_fonts.h"
 
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -48,65 +47,6 @@ QColor resolve(const ColourSpec& colour, const QPalette& palette)
         break;
     }
     return palette.color(QPalette::WindowText);
-}
-
-// The window is laid out for the classic 8-point dialog font. Liberation Sans has the same
-// widths as the fonts it was drawn for, so every caption fits its rectangle where the original
-// face is missing; the style hint covers systems without either.
-constexpr auto metricCompatibleFamily = "Liberation Sans";
-
-// The same picture drawn at twice the size sits beside it, named with Qt's "@2x" convention.
-QString atDoubleDensity(const QString& path)
-{
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot <= path.lastIndexOf(QLatin1Char('/')))
-        return path + QLatin1String("@2x");
-    return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
-}
-
-// The image in that file, read as the format its name gives. Named, the format goes straight to
-// its reader; left to detect it, Qt would first load every image format plugin installed (GIF,
-// ICO, ...) to ask each whether it reads PNG, which the program never needs.
-QPixmap readImage(const QString& path)
-{
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
-// The described 32 × 32 icon, plus the same drawing at 48 and 64 pixels when a screen is dense
-// enough to need them, so the title bar and task switcher stay sharp there. At density 1 the
-// window offers the 32 × 32 icon alone, and the larger files are never decoded.
-QIcon windowIconFrom(const QString& path)
-{
-    QIcon icon(readImage(path));
-    if (qApp->devicePixelRatio() > 1) {
-        for (const char* larger : { ":/tintwell/icon-48.png", ":/tintwell/icon-64.png" })
-            icon.addPixmap(readImage(QString::fromLatin1(larger)));
-    }
-    return icon;
-}
-
-QFont dialogFont()
-{
-    QFont font;
-    font.setFamilies(
-        { QStringLiteral("MS Sans Serif"), QString::fromLatin1(metricCompatibleFamily) });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
-
-void applyFont(QWidget& widget, const FontSpec& spec)
-{
-    if (spec.family.empty())
-        return;
-    QFont font;
-    font.setFamilies({ fromStd(spec.family), QString::fromLatin1(metricCompatibleFamily) });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(spec.pointSize);
-    font.setBold(spec.bold);
-    widget.setFont(font);
 }
 
 QWidget* makeScrollBar(const ControlDescription& description, QWidget* parent)
@@ -227,7 +167,8 @@ void FormWindow::buildControls(const WindowDescription& description)
         widget->setObjectName(fromStd(spec->name));
         widget->setGeometry(toPixels(spec->rect));
         widget->setToolTip(fromStd(spec->toolTip));
-        applyFont(*widget, spec->font);
+        if (!spec->font.family.empty())
+            widget->setFont(describedFont(spec->font));
         m_controls.emplace(std::string(spec->name), widget);
 
         // Keyboard focus visits the controls that take it in the same order, starting with the
@@ -292,7 +233,7 @@ const QPixmap& FormWindow::picture()
     // the window moves to a screen of the other kind.
     const int scale = devicePixelRatioF() > 1 ? 2 : 1;
     if (scale != m_pictureScale) {
-        m_picture = QPixmap(scale == 1 ? m_picturePath : atDoubleDensity(m_picturePath));
+        m_picture = readImage(scale == 1 ? m_picturePath : atDoubleDensity(m_picturePath));
         m_picture.setDevicePixelRatio(scale);
         m_pictureScale = scale;
     }

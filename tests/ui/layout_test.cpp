@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -102,13 +103,24 @@ TEST_F(StartedWindow, FitsEveryCaptionAndTheWidestFieldTextsInTheirRectangles)
         field.width() - 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4);
 }
 
-TEST_F(StartedWindow, UsesABoldTwelvePointFontInBothFields)
+TEST_F(StartedWindow, UsesTheClassicFaceOrItsMetricTwinThroughout)
 {
+    // Bold 12 point in the fields, 8 point in the window and its labels; drawn in MS Sans Serif
+    // where it is installed, otherwise in Liberation Sans, which has the same widths.
+    const QStringList faces { "MS Sans Serif", "Liberation Sans" };
     for (const char* name : { "txtRGB", "txtHex" }) {
         const QFont font = window().control<QLineEdit>(name).font();
         EXPECT_TRUE(font.bold()) << name;
         EXPECT_EQ(font.pointSize(), 12) << name;
-        EXPECT_EQ(font.families().value(0), "MS Sans Serif") << name;
+        EXPECT_TRUE(faces.contains(QFontInfo(font).family()))
+            << name << QFontInfo(font).family().toStdString();
+    }
+    for (const char* name : { "lblR", "rgbTEXT", "About" }) {
+        const QFont font = window().control<QLabel>(name).font();
+        EXPECT_EQ(font.pointSize(), 8) << name;
+        EXPECT_FALSE(font.bold()) << name;
+        EXPECT_TRUE(faces.contains(QFontInfo(font).family()))
+            << name << QFontInfo(font).family().toStdString();
     }
 }
 

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Reading the pictures embedded in the program: the background and the window icon, each in the
+// drawing that suits the screen's density.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace ui {
+
+// ":/a/b.jpg" -> ":/a/b@2x.jpg": the same picture drawn at twice the size, by Qt's convention.
+QString atDoubleDensity(const QString& path);
+
+// The image in that file, read as the format its name gives.
+QPixmap readImage(const QString& path);
+
+// The icon in that file, plus the same drawing at 48 and 64 pixels on a dense screen.
+QIcon windowIconFrom(const QString& path);
+
+} // namespace ui

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "ui/window_fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+constexpr auto classicFamily = "MS Sans Serif";
+constexpr auto metricCompatibleFamily = "Liberation Sans";
+
+// The preferred face is named only where it is installed: for a family fontconfig lacks, Qt
+// resolves the name as an alias and works out its whole fallback list, over a third of the
+// start-up's work. Looking the name up in the list of installed families (QFontDatabase::hasFamily
+// would resolve the alias too) costs nothing beyond filling the font database, which the first
+// caption needs anyway.
+QFont withFamily(const QString& preferred)
+{
+    QFont font;
+    const QString standIn = QString::fromLatin1(metricCompatibleFamily);
+    const bool installed = QFontDatabase::families().contains(preferred, Qt::CaseInsensitive);
+    font.setFamilies(installed ? QStringList { preferred, standIn } : QStringList { standIn });
+    // Systems with neither face get their ordinary sans-serif.
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+QFont dialogFont()
+{
+    QFont font = withFamily(QString::fromLatin1(classicFamily));
+    font.setPointSize(8);
+    return font;
+}
+
+QFont describedFont(const FontSpec& spec)
+{
+    QFont font = withFamily(
+        QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
+    font.setPointSize(spec.pointSize);
+    font.setBold(spec.bold);
+    return font;
+}
+
+} // namespace ui
