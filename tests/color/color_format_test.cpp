@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -75,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Colours, ChannelFormats,
         ChannelsCase { 9, 10, 100, "9,10,100", 6556169u }),
     [](const auto& testCase) {
         const auto& c = testCase.param;
-        return "R" + std::to_string(c.red) + "G" + std::to_string(c.green) + "B"
-            + std::to_string(c.blue);
+        std::ostringstream name;
+        name << 'R' << c.red << 'G' << c.green << 'B' << c.blue;
+        return name.str();
     });
 
 TEST(PackRgbOutsideRange, ClampsSoTheTopByteStaysZero)
