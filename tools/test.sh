@@ -25,3 +25,37 @@ cmake --build "$build" -j "$(nproc)"
 echo "== tests"
 start_virtual_display
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer (see
+# docs/reliability.md). Every finding ends its program; reports go to files, so one from a
+# program that an end-to-end script started is not lost in that script's log, and any report
+# fails the run. Left out: packaging (checks the install, not the code) and reliability (memory
+# growth and system-call traces measure the sanitizers themselves; LeakSanitizer cannot run
+# under strace).
+sanitize_build="$root/build-sanitize"
+echo "== sanitizers ($sanitize_build)"
+(
+    reports="$sanitize_build/sanitizer-reports"
+    rm -rf "$reports"
+    mkdir -p "$reports"
+    asan="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1"
+    asan+=":check_initialization_order=1:strict_init_order=1"
+    export ASAN_OPTIONS="$asan:log_path=$reports/asan"
+    export LSAN_OPTIONS="suppressions=$root/tools/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+    # Test discovery runs the test programs during the build, so the options are set first.
+    # -O1 as the sanitizers' authors advise: quicker to build than -O2, with usable stacks.
+    cmake -S "$root" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DTINTWELL_WERROR=ON \
+        -DTINTWELL_SANITIZE=ON >/dev/null
+    cmake --build "$sanitize_build" -j "$(nproc)"
+    status=0
+    ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" \
+        --label-exclude 'packaging|reliability' || status=$?
+    if compgen -G "$reports/*" >/dev/null; then
+        cat "$reports"/* >&2
+        echo "sanitizer reports: $(ls "$reports" | wc -l), see above" >&2
+        exit 1
+    fi
+    exit "$status"
+)
