@@ -145,31 +145,31 @@ void FormWindow::buildControls(const WindowDescription& description)
     // them in that order, and later controls (the copy labels) lie above earlier ones (the
     // fields they overlap by a pixel).
     std::vector<const ControlDescription*> tabOrder;
-    for (const ControlDescription& spec : description.controls)
-        tabOrder.push_back(&spec);
+    for (const ControlDescription& described : description.controls)
+        tabOrder.push_back(&described);
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
         [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
 
     QWidget* previousFocus = nullptr;
-    for (const ControlDescription* spec : tabOrder) {
+    for (const ControlDescription* described : tabOrder) {
         QWidget* widget = nullptr;
-        switch (spec->kind) {
+        switch (described->kind) {
         case ControlKind::ScrollBar:
-            widget = makeScrollBar(*spec, this);
+            widget = makeScrollBar(*described, this);
             break;
         case ControlKind::Label:
-            widget = makeLabel(*spec, this);
+            widget = makeLabel(*described, this);
             break;
         case ControlKind::TextBox:
-            widget = makeTextBox(*spec, this);
+            widget = makeTextBox(*described, this);
             break;
         }
-        widget->setObjectName(fromStd(spec->name));
-        widget->setGeometry(toPixels(spec->rect));
-        widget->setToolTip(fromStd(spec->toolTip));
-        if (!spec->font.family.empty())
-            widget->setFont(describedFont(spec->font));
-        m_controls.emplace(std::string(spec->name), widget);
+        widget->setObjectName(fromStd(described->name));
+        widget->setGeometry(toPixels(described->rect));
+        widget->setToolTip(fromStd(described->toolTip));
+        if (!described->font.family.empty())
+            widget->setFont(describedFont(described->font));
+        m_controls.emplace(std::string(described->name), widget);
 
         // Keyboard focus visits the controls that take it in the same order, starting with the
         // first; labels never take it.

@@ -36,12 +36,12 @@ QFont dialogFont()
     return font;
 }
 
-QFont describedFont(const FontSpec& spec)
+QFont describedFont(const FontSpec& described)
 {
-    QFont font = withFamily(
-        QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
-    font.setPointSize(spec.pointSize);
-    font.setBold(spec.bold);
+    QFont font = withFamily(QString::fromUtf8(
+        described.family.data(), static_cast<qsizetype>(described.family.size())));
+    font.setPointSize(described.pointSize);
+    font.setBold(described.bold);
     return font;
 }
 

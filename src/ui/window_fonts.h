@@ -13,6 +13,6 @@ namespace ui {
 
 QFont dialogFont();
 // The font a control's description names; only for a description that names a family.
-QFont describedFont(const FontSpec& spec);
+QFont describedFont(const FontSpec& described);
 
 } // namespace ui
