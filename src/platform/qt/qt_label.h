@@ -2,13 +2,13 @@
 #pragma once
 
 // A caption and background colour kept by a QLabel. Painting a background makes the label
-// opaque; a label never painted stays transparent over the window's picture. The widget is not
-// owned; once it is destroyed every operation fails with Status::ControlGone.
+// opaque; a label never painted stays transparent over the window's picture. The widget is
+// not owned; once it is destroyed every operation fails with Status::ControlGone.
 
 #include "platform/i_label.h"
+#include "platform/qt/guarded_widget.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include <string>
 
@@ -22,10 +22,7 @@ public:
     void setCaption(std::string_view caption) override;
 
 private:
-    QLabel& widget(std::string_view operation) const;
-
-    std::string m_name;
-    QPointer<QLabel> m_label;
+    GuardedWidget<QLabel> m_label;
 };
 
 } // namespace platform::qt

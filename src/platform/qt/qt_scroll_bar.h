@@ -6,8 +6,8 @@
 // operation fails with Status::ControlGone instead of touching freed memory.
 
 #include "platform/i_scroll_bar.h"
+#include "platform/qt/guarded_widget.h"
 
-#include <QPointer>
 #include <QScrollBar>
 
 #include <string>
@@ -22,10 +22,7 @@ public:
     void setValue(color::Channel value) override;
 
 private:
-    QScrollBar& widget(std::string_view operation) const;
-
-    std::string m_name;
-    QPointer<QScrollBar> m_bar;
+    GuardedWidget<QScrollBar> m_bar;
 };
 
 } // namespace platform::qt

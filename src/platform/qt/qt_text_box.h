@@ -5,9 +5,9 @@
 // every operation fails with Status::ControlGone.
 
 #include "platform/i_text_box.h"
+#include "platform/qt/guarded_widget.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 #include <string>
 
@@ -21,10 +21,7 @@ public:
     void setText(std::string_view text) override;
 
 private:
-    QLineEdit& widget(std::string_view operation) const;
-
-    std::string m_name;
-    QPointer<QLineEdit> m_edit;
+    GuardedWidget<QLineEdit> m_edit;
 };
 
 } // namespace platform::qt
