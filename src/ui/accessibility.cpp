@@ -2,6 +2,7 @@
 #include "ui/accessibility.h"
 
 #include "color/color_format.h"
+#include "platform/qt/qt_string.h"
 #include "ui/click_label_accessible.h"
 #include "ui/form_window.h"
 
@@ -38,11 +39,6 @@ constexpr std::array<AccessibleText, 9> accessibleTexts { {
         .description = "Shows or hides the notice",
         .pressable = true },
 } };
-
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Every new colour reaches the swatch as a new palette, so rewriting the description on each
 // palette change keeps it current whichever procedure painted the swatch. Setting it also tells
@@ -93,7 +89,7 @@ QString describeColour(const QColor& colour)
         .arg(colour.red())
         .arg(colour.green())
         .arg(colour.blue())
-        .arg(fromStd(code));
+        .arg(platform::qt::toQString(code));
 }
 
 void installAccessibleInterfaces()
@@ -111,9 +107,9 @@ void describeControls(FormWindow& window)
         // A label is named by ClickLabelAccessible from its caption. A fixed accessible name
         // would also stop QLabel from announcing caption changes, such as the notice's.
         if (!qobject_cast<QLabel*>(&widget))
-            widget.setAccessibleName(fromStd(text.name));
+            widget.setAccessibleName(platform::qt::toQString(text.name));
         if (!text.description.empty())
-            widget.setAccessibleDescription(fromStd(text.description));
+            widget.setAccessibleDescription(platform::qt::toQString(text.description));
     }
     new SwatchDescription(window.control<QWidget>("lblColor"));
 }

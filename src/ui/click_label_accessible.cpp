@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/click_label_accessible.h"
 
+#include "platform/qt/qt_string.h"
 #include "ui/accessibility.h"
 #include "ui/click_label.h"
 
@@ -46,7 +47,7 @@ QString ClickLabelAccessible::text(QAccessible::Text kind) const
         name = label().text();
     if (name.isEmpty()) {
         if (const AccessibleText* text = accessibleTextFor(label().objectName().toStdString()))
-            name = QString::fromUtf8(text->name.data(), static_cast<qsizetype>(text->name.size()));
+            name = platform::qt::toQString(text->name);
     }
     return name;
 }

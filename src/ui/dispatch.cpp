@@ -2,6 +2,7 @@
 #include "ui/dispatch.h"
 
 #include "platform/control_error.h"
+#include "platform/qt/qt_string.h"
 
 #include <cstdio>
 #include <exception>
@@ -10,22 +11,17 @@ namespace ui {
 
 namespace {
 
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 FailureReport describeCurrentException(std::string_view procedure)
 {
     FailureReport report;
-    report.procedure = fromStd(procedure);
+    report.procedure = platform::qt::toQString(procedure);
     try {
         throw;
     } catch (const platform::ControlError& error) {
-        report.object = fromStd(error.object());
-        report.interfaceId = fromStd(error.interfaceId());
-        report.operation = fromStd(error.operation());
-        report.reason = fromStd(platform::describe(error.status()));
+        report.object = platform::qt::toQString(error.object());
+        report.interfaceId = platform::qt::toQString(error.interfaceId());
+        report.operation = platform::qt::toQString(error.operation());
+        report.reason = platform::qt::toQString(platform::describe(error.status()));
         report.status = static_cast<int>(error.status());
     } catch (const std::exception& error) {
         report.reason = QString::fromLocal8Bit(error.what());

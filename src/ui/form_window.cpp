@@ -5,6 +5,7 @@
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_label.h"
 #include "platform/qt/qt_scroll_bar.h"
+#include "platform/qt/qt_string.h"
 #include "platform/qt/qt_text_box.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
@@ -22,11 +23,6 @@
 namespace ui {
 
 namespace {
-
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect toPixels(const TwipRect& rect)
 {
@@ -62,7 +58,7 @@ QWidget* makeScrollBar(const ControlDescription& description, QWidget* parent)
 QWidget* makeLabel(const ControlDescription& description, QWidget* parent)
 {
     auto* label = new ClickLabel(parent);
-    label->setText(fromStd(description.caption));
+    label->setText(platform::qt::toQString(description.caption));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, resolve(description.foreColour, palette));
     label->setPalette(palette);
@@ -103,12 +99,12 @@ struct FormWindow::Operations {
 };
 
 FormWindow::FormWindow(const WindowDescription& description, ReportFailure report)
-    : m_picturePath(fromStd(description.picture))
+    : m_picturePath(platform::qt::toQString(description.picture))
     , m_dispatch(report ? std::move(report) : failureDialog(this))
 {
-    setWindowTitle(fromStd(description.caption));
+    setWindowTitle(platform::qt::toQString(description.caption));
     setFont(dialogFont());
-    setWindowIcon(windowIconFrom(fromStd(description.icon)));
+    setWindowIcon(windowIconFrom(platform::qt::toQString(description.icon)));
     setFixedSize(description.clientWidth / twipsPerPixel, description.clientHeight / twipsPerPixel);
     // Fixed size: a title with minimize and close, and no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -164,9 +160,9 @@ void FormWindow::buildControls(const WindowDescription& description)
             widget = makeTextBox(*described, this);
             break;
         }
-        widget->setObjectName(fromStd(described->name));
+        widget->setObjectName(platform::qt::toQString(described->name));
         widget->setGeometry(toPixels(described->rect));
-        widget->setToolTip(fromStd(described->toolTip));
+        widget->setToolTip(platform::qt::toQString(described->toolTip));
         if (!described->font.family.empty())
             widget->setFont(describedFont(described->font));
         m_controls.emplace(std::string(described->name), widget);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_fonts.h"
 
+#include "platform/qt/qt_string.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -38,8 +40,7 @@ QFont dialogFont()
 
 QFont describedFont(const FontSpec& described)
 {
-    QFont font = withFamily(QString::fromUtf8(
-        described.family.data(), static_cast<qsizetype>(described.family.size())));
+    QFont font = withFamily(platform::qt::toQString(described.family));
     font.setPointSize(described.pointSize);
     font.setBold(described.bold);
     return font;

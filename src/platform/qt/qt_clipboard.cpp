@@ -3,6 +3,7 @@
 
 #include "platform/control_error.h"
 #include "platform/qt/fault_plan.h"
+#include "platform/qt/qt_string.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -39,7 +40,7 @@ void QtClipboard::clear()
 void QtClipboard::setText(std::string_view text)
 {
     QClipboard& clipboard = system("setText");
-    const QString expected = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString expected = toQString(text);
     clipboard.setText(expected, QClipboard::Clipboard);
     if (clipboard.text(QClipboard::Clipboard) != expected
         || (hasClipboardOwnership() && !clipboard.ownsClipboard()))

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_label.h"
 
 #include "platform/qt/qt_color.h"
+#include "platform/qt/qt_string.h"
 
 namespace platform::qt {
 
@@ -21,8 +22,7 @@ void QtLabel::setBackColor(color::PackedColor color)
 
 void QtLabel::setCaption(std::string_view caption)
 {
-    m_label.use("setCaption")
-        .setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    m_label.use("setCaption").setText(toQString(caption));
 }
 
 } // namespace platform::qt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/qt_text_box.h"
 
+#include "platform/qt/qt_string.h"
+
 namespace platform::qt {
 
 QtTextBox::QtTextBox(std::string name, QLineEdit* edit)
@@ -15,8 +17,7 @@ std::string QtTextBox::text() const
 
 void QtTextBox::setText(std::string_view text)
 {
-    m_edit.use("setText").setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_edit.use("setText").setText(toQString(text));
 }
 
 } // namespace platform::qt
