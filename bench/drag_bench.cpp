@@ -29,6 +29,7 @@
 // QT_QPA_PLATFORM defaults to offscreen.
 
 #include "bare_window.h"
+#include "scroll_bar_part.h"
 #include "substitute_window.h"
 #include "ui/channel_bar.h"
 #include "ui/form_window.h"
@@ -40,7 +41,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -177,20 +177,7 @@ public:
 private:
     QRect part(QStyle::SubControl control) const
     {
-        QStyleOptionSlider option;
-        option.initFrom(&m_bar);
-        option.subControls = QStyle::SC_All;
-        option.orientation = m_bar.orientation();
-        option.minimum = m_bar.minimum();
-        option.maximum = m_bar.maximum();
-        option.sliderPosition = m_bar.sliderPosition();
-        option.sliderValue = m_bar.value();
-        option.singleStep = m_bar.singleStep();
-        option.pageStep = m_bar.pageStep();
-        option.upsideDown = false;
-        const QRect local
-            = m_bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, control, &m_bar);
-        return local.translated(m_bar.mapTo(&m_window, QPoint(0, 0)));
+        return testing_support::scrollBarPart(m_bar, control, m_window);
     }
 
     QWidget& m_window;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window_fixture.h"
 
+#include "scroll_bar_part.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -28,21 +29,7 @@ void StartedWindow::TearDown()
 
 QRect StartedWindow::partOf(const char* barName, QStyle::SubControl part)
 {
-    QScrollBar& scrollBar = bar(barName);
-    QStyleOptionSlider option;
-    option.initFrom(&scrollBar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = scrollBar.orientation();
-    option.minimum = scrollBar.minimum();
-    option.maximum = scrollBar.maximum();
-    option.sliderPosition = scrollBar.sliderPosition();
-    option.sliderValue = scrollBar.value();
-    option.singleStep = scrollBar.singleStep();
-    option.pageStep = scrollBar.pageStep();
-    option.upsideDown = false;
-    const QRect local
-        = scrollBar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &scrollBar);
-    return local.translated(scrollBar.pos());
+    return scrollBarPart(bar(barName), part, window());
 }
 
 QColor StartedWindow::pixelAt(QPoint point)
