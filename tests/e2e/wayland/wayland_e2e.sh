@@ -23,6 +23,7 @@ fail() {
     [ -s "${work:-}/weston.log" ] && tail -n 20 "$work/weston.log" | sed 's/^/  weston: /' >&2
     exit 1
 }
+source "$(dirname "${BASH_SOURCE[0]}")/../await.sh"
 
 # Weston and every client share a private runtime folder, closed to other users.
 work=$(mktemp -d)
@@ -62,16 +63,7 @@ export WAYLAND_DISPLAY=$socket
 
 clipboard() { timeout 3 wl-paste -n 2>/dev/null || true; }
 
-# Polls until the clipboard holds the expected text.
-expect_clipboard() {
-    local expected=$1 what=$2 actual=
-    for _ in $(seq 50); do
-        actual=$(clipboard)
-        [ "$actual" = "$expected" ] && { echo "ok: $what -> $actual"; return 0; }
-        sleep 0.1
-    done
-    fail "$what: the clipboard holds '$actual', expected '$expected'"
-}
+expect_clipboard() { await_output "$2" "$1" 50 clipboard; }
 
 wl-copy --foreground 'held by another program' &
 seed_pid=$!

@@ -21,6 +21,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+source "$(dirname "${BASH_SOURCE[0]}")/../await.sh"
 
 log=$(mktemp)
 pid=
@@ -37,16 +38,7 @@ win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorvell Tintwell 
 
 clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
 
-# Polls until the clipboard holds the expected text; the program answers between our events.
-expect_clipboard() {
-    local expected=$1 what=$2 actual
-    for _ in $(seq 50); do
-        actual=$(clipboard)
-        [ "$actual" = "$expected" ] && { echo "ok: $what -> $actual"; return 0; }
-        sleep 0.1
-    done
-    fail "$what: clipboard holds '$actual', expected '$expected'"
-}
+expect_clipboard() { await_output "$2" "$1" 50 clipboard; }
 
 click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 copy_rgb() { click_at 44 104; }
@@ -59,15 +51,7 @@ swatch() {
         | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
-expect_swatch() {
-    local expected=$1 actual
-    for _ in $(seq 30); do
-        actual=$(swatch)
-        [ "$actual" = "$expected" ] && { echo "ok: swatch shows #$actual"; return 0; }
-        sleep 0.1
-    done
-    fail "swatch shows #$actual, expected #$expected"
-}
+expect_swatch() { await_output "swatch" "$1" 30 swatch; }
 
 echo "== window"
 geometry=$(xwininfo -id "$win")
