@@ -6,7 +6,7 @@
 // holds the planned failures: failAt("txtHex", "setText") makes that operation throw before it
 // changes any state, on every call until the plan is cleared; a plan may let some calls pass first.
 
-#include "platform/control_error.h"
+#include "platform/failure_plan.h"
 
 #include <string>
 #include <string_view>
@@ -22,22 +22,21 @@ public:
 
     // After `skip` successful calls, every further call of object.operation fails with status.
     void failAt(std::string_view object, std::string_view operation,
-        platform::Status status = platform::Status::Failed, int skip = 0);
+        platform::Status status = platform::Status::Failed, int skip = 0)
+    {
+        m_failures.failAt(object, operation, status, skip);
+    }
     void clearFailures() { m_failures.clear(); }
 
     // Throws the planned ControlError when object.operation is set to fail.
-    void check(std::string_view object, std::string_view interfaceId, std::string_view operation);
+    void check(std::string_view object, std::string_view interfaceId, std::string_view operation)
+    {
+        m_failures.check(object, interfaceId, operation);
+    }
 
 private:
-    struct PlannedFailure {
-        std::string object;
-        std::string operation;
-        platform::Status status;
-        int skip;
-    };
-
     std::vector<std::string> m_entries;
-    std::vector<PlannedFailure> m_failures;
+    platform::FailurePlan m_failures;
 };
 
 } // namespace substitute
