@@ -4,6 +4,11 @@
 // The boundary between Qt's event loop and the window's procedures. Every notification runs its
 // procedure through Dispatcher::run, which catches whatever leaves the procedure and hands it to
 // the reporter once, so no exception ever unwinds into Qt and the window goes on working.
+// A notification that Qt delivers while a procedure runs (a bar's change, set off by setting its
+// value) runs nested in that procedure: its failure is handed back to the operation that set it
+// off, which rethrows it, so the outer procedure stops there and is the one reported.
+
+#include "platform/qt/nested_failure.h"
 
 #include <QString>
 
@@ -27,19 +32,38 @@ class Dispatcher {
 public:
     explicit Dispatcher(ReportFailure report);
 
-    template <typename Body> void run(std::string_view procedure, Body&& body) noexcept
+    // Runs the procedure; true when it completed, false when it failed.
+    template <typename Body> bool run(std::string_view procedure, Body&& body) noexcept
     {
+        if (m_running) {
+            try {
+                body();
+                return true;
+            } catch (...) {
+                platform::qt::NestedFailure::park(std::current_exception());
+                return false;
+            }
+        }
+        bool completed = false;
+        m_running = true;
         try {
             body();
+            // A nested failure that no operation collected still belongs to this procedure.
+            platform::qt::NestedFailure::rethrowParked();
+            completed = true;
         } catch (...) {
+            platform::qt::NestedFailure::discard();
             reportCurrentException(procedure);
         }
+        m_running = false;
+        return completed;
     }
 
 private:
     void reportCurrentException(std::string_view procedure) noexcept;
 
     ReportFailure m_report;
+    bool m_running = false;
 };
 
 } // namespace ui

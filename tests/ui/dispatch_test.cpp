@@ -2,6 +2,7 @@
 // A failure that leaves a procedure is reported once, in plain words, and the window goes on.
 
 #include "platform/control_error.h"
+#include "platform/qt/fault_plan.h"
 #include "ui/failure_dialog.h"
 #include "window_fixture.h"
 
@@ -34,6 +35,50 @@ TEST_F(StartedWindow, ReportsAControlThatIsGoneAndKeepsWorking)
     click(rectOf("rgbTEXT").center());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,96,142");
     EXPECT_EQ(reports.size(), 1u);
+}
+
+// Setting a bar from Form_Load makes Qt deliver the bar's change before the setter returns. A
+// failure in that nested change comes back out of the setter: Form_Load stops there, keeps what
+// it wrote, and the one report names start-up.
+TEST(NestedChange, AFailureStopsFormLoadAndIsReportedOnceUnderStartUp)
+{
+    std::vector<ui::FailureReport> reports;
+    ui::FormWindow window(ui::quorvellFormDescription(),
+        [&](const ui::FailureReport& report) { reports.push_back(report); });
+    platform::qt::FaultPlan::failAt("txtHex", "setText");
+    window.load();
+    platform::qt::FaultPlan::disarm();
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].procedure, "Form_Load");
+    EXPECT_EQ(reports[0].object, "txtHex");
+    EXPECT_EQ(reports[0].operation, "setText");
+    // The nested scrR_Change wrote the swatch and the triple before the code failed; green,
+    // blue and the notice were never reached.
+    EXPECT_EQ(window.control<QScrollBar>("scrR").value(), 20);
+    EXPECT_EQ(window.control<QScrollBar>("scrG").value(), 0);
+    EXPECT_EQ(window.control<QLineEdit>("txtRGB").text(), "20,0,0");
+    EXPECT_EQ(window.control<QLineEdit>("txtHex").text(), "");
+    EXPECT_EQ(window.control<QLabel>("About").text(), "");
+    EXPECT_FALSE(window.form().aboutShown());
+}
+
+TEST(Dispatcher, ANestedFailureIsTheOuterProceduresFailure)
+{
+    std::vector<ui::FailureReport> reports;
+    ui::Dispatcher dispatch([&](const ui::FailureReport& r) { reports.push_back(r); });
+    bool outerWentOn = false;
+    dispatch.run("Form_Load", [&] {
+        dispatch.run("scrR_Change", [] { throw std::runtime_error("inner"); });
+        // No operation collected the failure: it still ends the outer procedure's report.
+        outerWentOn = true;
+    });
+    dispatch.run("About_Click", [] {});
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].procedure, "Form_Load");
+    EXPECT_EQ(reports[0].reason, "inner");
+    EXPECT_TRUE(outerWentOn);
 }
 
 TEST(Dispatcher, TurnsEveryKindOfExceptionIntoOneReport)

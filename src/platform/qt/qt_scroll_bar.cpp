@@ -2,6 +2,7 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include "platform/control_error.h"
+#include "platform/qt/nested_failure.h"
 
 #include <limits>
 
@@ -25,6 +26,9 @@ color::Channel QtScrollBar::value() const
 void QtScrollBar::setValue(color::Channel value)
 {
     m_bar.use("setValue").setValue(value);
+    // A change procedure that the new value set off has run nested in this call; its failure
+    // is this call's failure, so the caller stops here.
+    NestedFailure::rethrowParked();
 }
 
 } // namespace platform::qt
