@@ -306,8 +306,7 @@ public:
                 m_failures.push_back(
                     (report.procedure + QStringLiteral(": ") + report.reason).toStdString());
             });
-        window->load();
-        window->show();
+        window->start();
         auto bare = shownBareWindow();
         auto bareUpdating = shownBareWindow();
         for (QWidget* shown :

@@ -4,9 +4,11 @@
 #include "color/color_format.h"
 #include "platform/qt/qt_string.h"
 #include "ui/click_label_accessible.h"
+#include "ui/copy_confirmation.h"
 #include "ui/form_window.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 
@@ -31,14 +33,30 @@ constexpr std::array<AccessibleText, 9> accessibleTexts { {
     { .control = "txtHex",
         .name = "Hex code",
         .description = "Red, green and blue as hexadecimal pairs" },
-    // Named by their captions and described by their tooltips.
-    { .control = "rgbTEXT", .name = {}, .pressable = true },
-    { .control = "hrxTEXT", .name = {}, .pressable = true },
+    // Named by what they do rather than by their captions' bars and arrows, and described by
+    // the text a press would copy.
+    { .control = "rgbTEXT", .name = "Copy RGB", .pressable = true, .copies = "txtRGB" },
+    { .control = "hrxTEXT", .name = "Copy hex code", .pressable = true, .copies = "txtHex" },
     { .control = "About",
         .name = "Notice",
         .description = "Shows or hides the notice",
         .pressable = true },
 } };
+
+// The program's two windows as a screen reader lists them: the main window is a frame with the
+// window's title, and the copy confirmation a tooltip named by its news.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(FormWindow::staticMetaObject.className())) {
+        auto* window = qobject_cast<FormWindow*>(object);
+        return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    }
+    if (className == QLatin1String(CopyConfirmation::staticMetaObject.className())) {
+        auto* bubble = qobject_cast<CopyConfirmation*>(object);
+        return bubble ? new QAccessibleWidget(bubble, QAccessible::ToolTip) : nullptr;
+    }
+    return nullptr;
+}
 
 // Every new colour reaches the swatch as a new palette, so rewriting the description on each
 // palette change keeps it current whichever procedure painted the swatch. Setting it also tells
@@ -96,6 +114,7 @@ void installAccessibleInterfaces()
 {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(&ClickLabelAccessible::create);
+        QAccessible::installFactory(&windowAccessible);
         return true;
     }();
 }

@@ -19,9 +19,12 @@ class FormWindow;
 
 struct AccessibleText {
     std::string_view control;
-    std::string_view name; // a label's name only while its caption is empty
+    // A copy label's name, said instead of its caption; any other label's name only while its
+    // caption is empty.
+    std::string_view name;
     std::string_view description = {}; // empty: the tooltip, if any
     bool pressable = false; // the label's click runs a procedure
+    std::string_view copies = {}; // the field a copy label copies; its text is the description
 };
 
 // The entry for that control, or nullptr for a control a screen reader needs nothing more about.
@@ -31,8 +34,9 @@ const AccessibleText* accessibleTextFor(std::string_view control);
 QString describeColour(const QColor& colour);
 
 // Makes every ClickLabel made from now on answer to assistive technology as
-// ClickLabelAccessible. Call it before the first label is made: Qt keeps the interface it
-// first gives out for an object. Calling it again does nothing.
+// ClickLabelAccessible, and the main window as a frame (a plain widget would be a filler).
+// Call it before the window is made: Qt keeps the interface it first gives out for an object.
+// Calling it again does nothing.
 void installAccessibleInterfaces();
 
 // Names and describes the window's controls; the swatch's description then follows every

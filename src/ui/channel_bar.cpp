@@ -2,8 +2,19 @@
 #include "ui/channel_bar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <utility>
 
 namespace ui {
+
+namespace {
+
+// One notch of a mouse wheel, in the eighths of a degree QWheelEvent counts.
+constexpr int wheelNotch = 120;
+
+} // namespace
 
 ChannelBar::ChannelBar(QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent)
@@ -35,34 +46,70 @@ void ChannelBar::onSliderReleased()
 
 void ChannelBar::keyPressEvent(QKeyEvent* event)
 {
-    // QScrollBar treats every bar like a vertical one: Left adds and Up subtracts. For a channel
-    // the keys follow the picture instead: towards the right or up means more.
-    if (!(event->modifiers() & ~Qt::KeypadModifier)) {
-        const bool rightToLeft = isRightToLeft();
-        switch (event->key()) {
-        case Qt::Key_Right:
-            triggerAction(rightToLeft ? SliderSingleStepSub : SliderSingleStepAdd);
-            return;
-        case Qt::Key_Left:
-            triggerAction(rightToLeft ? SliderSingleStepAdd : SliderSingleStepSub);
-            return;
-        case Qt::Key_Up:
-            triggerAction(SliderSingleStepAdd);
-            return;
-        case Qt::Key_Down:
-            triggerAction(SliderSingleStepSub);
-            return;
-        case Qt::Key_PageUp:
-            triggerAction(SliderPageStepAdd);
-            return;
-        case Qt::Key_PageDown:
-            triggerAction(SliderPageStepSub);
-            return;
-        default:
-            break;
-        }
+    // QScrollBar treats every bar like a vertical one (Left adds, Up subtracts) and leaves keys
+    // with modifiers to that rule. For a channel every arrow and page key follows the picture,
+    // with or without Shift, Ctrl, Alt or Super: towards the right or up means more.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_PageUp:
+        triggerAction(SliderPageStepAdd);
+        break;
+    case Qt::Key_PageDown:
+        triggerAction(SliderPageStepSub);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
     }
-    QScrollBar::keyPressEvent(event);
+    event->accept();
+}
+
+void ChannelBar::wheelEvent(QWheelEvent* event)
+{
+    // Like the keys: wheel up or right adds one, down or left takes one away, one step per notch.
+    // A touchpad sends many small deltas; they add up until they make a notch. Qt reports a
+    // turn to the right as a negative horizontal delta.
+    event->accept();
+    if (isSliderDown())
+        return;
+    const QPoint angle = event->angleDelta();
+    int delta = angle.y() != 0 ? angle.y() : -angle.x();
+    if (event->inverted())
+        delta = -delta;
+    // A turn back the other way starts afresh rather than first paying off the other direction.
+    if (delta != 0 && m_wheelRemainder != 0 && (delta > 0) != (m_wheelRemainder > 0))
+        m_wheelRemainder = 0;
+    m_wheelRemainder += delta;
+    while (m_wheelRemainder >= wheelNotch) {
+        m_wheelRemainder -= wheelNotch;
+        triggerAction(SliderSingleStepAdd);
+    }
+    while (m_wheelRemainder <= -wheelNotch) {
+        m_wheelRemainder += wheelNotch;
+        triggerAction(SliderSingleStepSub);
+    }
+}
+
+void ChannelBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Styles draw no focus on scroll bars. A frame in the selection colour, two logical pixels
+    // wide, shows which bar the keys move, at every scale and whatever the style.
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace ui

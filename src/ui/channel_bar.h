@@ -5,6 +5,8 @@
 // notifications the window answers: changed() when the value moves by an arrow, the trough, the
 // keyboard, the wheel or code, and once more when a dragged thumb is released; scrolled() for
 // every move while the thumb is dragged, after value() already holds the value under the thumb.
+// Keys and the wheel move it one way for every user: towards the right or up means more,
+// whatever modifiers are held, and a focused bar draws a frame so the keyboard's target shows.
 
 #include <QScrollBar>
 
@@ -22,12 +24,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void onValueChanged();
     void onSliderReleased();
 
     bool m_draggedSincePress = false;
+    int m_wheelRemainder = 0; // eighths of a degree not yet turned into a step
 };
 
 } // namespace ui

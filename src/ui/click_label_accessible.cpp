@@ -5,6 +5,8 @@
 #include "ui/accessibility.h"
 #include "ui/click_label.h"
 
+#include <QLineEdit>
+
 namespace ui {
 
 ClickLabelAccessible::ClickLabelAccessible(ClickLabel* label)
@@ -40,15 +42,23 @@ QAccessible::Role ClickLabelAccessible::role() const
 
 QString ClickLabelAccessible::text(QAccessible::Text kind) const
 {
+    const AccessibleText* described = accessibleTextFor(label().objectName().toStdString());
+    const bool copies = described && !described->copies.empty();
+    if (kind == QAccessible::Description && copies) {
+        // What a press would copy, read when asked, so it is never stale.
+        const auto* field = label().parentWidget()->findChild<QLineEdit*>(
+            platform::qt::toQString(described->copies), Qt::FindDirectChildrenOnly);
+        return field ? field->text() : QString();
+    }
     if (kind != QAccessible::Name)
         return QAccessibleWidget::text(kind);
+    if (copies)
+        return platform::qt::toQString(described->name);
     QString name = label().accessibleName();
     if (name.isEmpty())
         name = label().text();
-    if (name.isEmpty()) {
-        if (const AccessibleText* text = accessibleTextFor(label().objectName().toStdString()))
-            name = platform::qt::toQString(text->name);
-    }
+    if (name.isEmpty() && described)
+        name = platform::qt::toQString(described->name);
     return name;
 }
 

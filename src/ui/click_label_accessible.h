@@ -4,8 +4,9 @@
 // A ClickLabel as assistive technology sees it. A label whose click runs a procedure is a
 // button with a press action, and pressing it emits the same clicked() signal as a mouse click,
 // so the same procedure runs through the same dispatch. Any other label stays static text.
-// A label's name is its caption; while the caption is empty (the hidden notice, the swatch) the
-// name from the accessible-text table stands in, so the control never goes unnamed.
+// A copy label is named by what it does ("Copy RGB") and described by the text it would copy.
+// Any other label's name is its caption; while the caption is empty (the hidden notice, the
+// swatch) the name from the accessible-text table stands in, so no control goes unnamed.
 
 #include <QAccessibleWidget>
 

@@ -11,10 +11,11 @@
 #include "ui/artwork.h"
 #include "ui/channel_bar.h"
 #include "ui/click_label.h"
+#include "ui/copy_confirmation.h"
 #include "ui/failure_dialog.h"
+#include "ui/value_field.h"
 #include "ui/window_fonts.h"
 
-#include <QLineEdit>
 #include <QPainter>
 
 #include <algorithm>
@@ -75,10 +76,7 @@ QWidget* makeLabel(const ControlDescription& description, QWidget* parent)
 
 QWidget* makeTextBox(const ControlDescription&, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    // The program never reads what is typed, so typing is refused; selecting and copying stay.
-    edit->setReadOnly(true);
-    return edit;
+    return new ValueField(parent);
 }
 
 } // namespace
@@ -109,6 +107,9 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
     // Fixed size: a title with minimize and close, and no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The layout is fixed and its captions are English: a right-to-left session (-reverse, or
+    // an Arabic or Hebrew locale) would mirror the bars and their keys but not the places.
+    setLayoutDirection(Qt::LeftToRight);
 
     installAccessibleInterfaces(); // before the labels exist
     buildControls(description);
@@ -130,6 +131,7 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
         ops.scrB, ops.scrG, ops.scrR, ops.About, ops.rgbTEXT, ops.hrxTEXT, ops.lblB, ops.lblG,
         ops.lblR, ops.lblColor, platform::qt::clipboardSource() });
 
+    m_confirmation = new CopyConfirmation(*this);
     bindEventMap();
 }
 
@@ -192,10 +194,16 @@ void FormWindow::bindEventMap()
             m_dispatch.run(scrollName, [&] { (form().*scrolling)(); });
         });
     };
-    auto bindClick = [this](const char* name, const char* procedureName, Procedure procedure) {
-        connect(&control<ClickLabel>(name), &ClickLabel::clicked, this,
-            [this, procedureName, procedure] {
-                m_dispatch.run(procedureName, [&] { (form().*procedure)(); });
+    // A copy label that copied its field says so; a failed copy is reported instead.
+    auto bindClick = [this](const char* name, const char* procedureName, Procedure procedure,
+                         const char* copiedField = nullptr) {
+        auto& label = control<ClickLabel>(name);
+        QLineEdit* field = copiedField ? &control<QLineEdit>(copiedField) : nullptr;
+        connect(
+            &label, &ClickLabel::clicked, this, [this, procedureName, procedure, &label, field] {
+                const bool done = m_dispatch.run(procedureName, [&] { (form().*procedure)(); });
+                if (done && field)
+                    m_confirmation->confirm(field->text(), label);
             });
     };
 
@@ -205,9 +213,15 @@ void FormWindow::bindEventMap()
         &form::QuorvellForm::scrG_Scroll);
     bindBar("scrB", "scrB_Change", &form::QuorvellForm::scrB_Change, "scrB_Scroll",
         &form::QuorvellForm::scrB_Scroll);
-    bindClick("rgbTEXT", "rgbTEXT_Click", &form::QuorvellForm::rgbTEXT_Click);
-    bindClick("hrxTEXT", "hrxTEXT_Click", &form::QuorvellForm::hrxTEXT_Click);
+    bindClick("rgbTEXT", "rgbTEXT_Click", &form::QuorvellForm::rgbTEXT_Click, "txtRGB");
+    bindClick("hrxTEXT", "hrxTEXT_Click", &form::QuorvellForm::hrxTEXT_Click, "txtHex");
     bindClick("About", "About_Click", &form::QuorvellForm::About_Click);
+}
+
+void FormWindow::start()
+{
+    load();
+    show();
 }
 
 void FormWindow::load()

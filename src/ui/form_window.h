@@ -3,9 +3,9 @@
 
 // The main window: built from its stored description, it paints the background picture, owns
 // the twelve controls and their Qt operations, and binds each notification of the event map to
-// its procedure in QuorvellForm through the dispatcher. Nothing else is handled. load() delivers
-// the load notification; the caller shows the window only afterwards. Failures go to the given
-// reporter, or to a message box over the window when none is given.
+// its procedure in QuorvellForm through the dispatcher. Nothing else is handled. start() delivers
+// the load notification and only then shows the window, so it never shows empty fields.
+// Failures go to the given reporter, or to a message box over the window when none is given.
 
 #include "form/quorvell_form.h"
 #include "ui/dispatch.h"
@@ -21,6 +21,8 @@
 
 namespace ui {
 
+class CopyConfirmation;
+
 class FormWindow : public QWidget {
     Q_OBJECT
 
@@ -28,9 +30,14 @@ public:
     explicit FormWindow(const WindowDescription& description, ReportFailure report = {});
     ~FormWindow() override;
 
+    // Delivers load (Form_Load), then shows the window.
+    void start();
+    // Delivers load alone, for a window that is not to be shown yet.
     void load();
 
     form::QuorvellForm& form() { return *m_form; }
+    // The bubble that confirms a copy; hidden while no copy is being confirmed.
+    const CopyConfirmation& copyConfirmation() const { return *m_confirmation; }
 
     // The control of that name and kind; throws std::logic_error naming it otherwise.
     template <typename Widget> Widget& control(std::string_view name) const
@@ -62,6 +69,7 @@ private:
     Dispatcher m_dispatch;
     std::unique_ptr<Operations> m_operations;
     std::unique_ptr<form::QuorvellForm> m_form;
+    CopyConfirmation* m_confirmation = nullptr; // a child window, owned by this one
 };
 
 } // namespace ui

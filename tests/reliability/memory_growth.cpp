@@ -70,8 +70,7 @@ int main(int argc, char** argv)
     long reports = 0;
     ui::FormWindow window(
         ui::quorvellFormDescription(), [&](const ui::FailureReport&) { ++reports; });
-    window.load();
-    window.show();
+    window.start();
     QCoreApplication::processEvents();
 
     // Counts what the event map delivers, so the figures are in notifications, not inputs.

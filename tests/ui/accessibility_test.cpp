@@ -4,6 +4,7 @@
 // description follows its colour; the copy labels and the notice are buttons whose
 // press action runs the same procedure as a click.
 
+#include "ui/copy_confirmation.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -92,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(TwelveControls, ExposedControls,
             "Red, green and blue, each from 0 to 255" },
         Exposed { "txtHex", QAccessible::EditableText, "Hex code",
             "Red, green and blue as hexadecimal pairs" },
-        Exposed { "rgbTEXT", QAccessible::Button, "RGB | Copy ->", "Click to copy RGB" },
-        Exposed { "hrxTEXT", QAccessible::Button, "HEX | Copy ->", "Click to copy HEX" },
+        Exposed { "rgbTEXT", QAccessible::Button, "Copy RGB", "20,96,142" },
+        Exposed { "hrxTEXT", QAccessible::Button, "Copy hex code", "#14608E" },
         Exposed { "About", QAccessible::Button, "Released into the public domain.",
             "Shows or hides the notice" }),
     [](const auto& testCase) { return std::string(testCase.param.control); });
@@ -118,9 +119,16 @@ TEST_F(Accessibility, ReadsTheControlsInTabOrder)
     for (int i = 0; i < root->childCount(); ++i)
         names << root->child(i)->text(QAccessible::Name);
     const QStringList expected { "Red", "Green", "Blue", "Colour swatch", "R", "G", "B",
-        "RGB value", "Hex code", "HEX | Copy ->", "RGB | Copy ->",
-        "Released into the public domain." };
+        "RGB value", "Hex code", "Copy hex code", "Copy RGB", "Released into the public domain." };
     EXPECT_EQ(names, expected);
+}
+
+TEST_F(Accessibility, TheWindowIsAFrameNamedByItsTitle)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    EXPECT_EQ(root->text(QAccessible::Name), "Quorvell Tintwell 1.0");
 }
 
 struct Channel {
@@ -199,9 +207,20 @@ TEST_P(PressToCopy, PutsTheFieldTextOnTheClipboard)
     ASSERT_EQ(actions(c.label).value(0), QAccessibleActionInterface::pressAction());
     value("scrG").setCurrentValue(255);
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    // The description always tells what a press would copy.
+    EXPECT_EQ(description(c.label), c.text);
     press(c.label);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), c.text);
     EXPECT_TRUE(reports.empty());
+
+    // The same news as a click gives, as a tooltip a screen reader meets when it appears.
+    const auto& bubble = window().copyConfirmation();
+    ASSERT_TRUE(bubble.isVisible());
+    QAccessibleInterface* news
+        = QAccessible::queryAccessibleInterface(const_cast<ui::CopyConfirmation*>(&bubble));
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->role(), QAccessible::ToolTip);
+    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("Copied %1").arg(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoLabels, PressToCopy,

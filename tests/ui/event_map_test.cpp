@@ -2,6 +2,8 @@
 // Real input through the window reaches exactly the procedures of the event map: bars by arrows,
 // trough, keyboard and dragging, the copy labels and the notice by clicks, and nothing else.
 
+#include "platform/qt/fault_plan.h"
+#include "ui/copy_confirmation.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -39,11 +41,13 @@ protected:
         EXPECT_EQ(pixelAt(rectOf("lblColor").center()), QColor(20, green, 142));
     }
 
-    void pressKey(Qt::Key key)
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         bar("scrG").setFocus();
-        QTest::keyClick(window().windowHandle(), key);
+        QTest::keyClick(window().windowHandle(), key, modifiers);
     }
+
+    void wheelOnGreen(QPoint angleDelta) { wheel(rectOf("scrG").center(), angleDelta); }
 };
 
 struct BarInput {
@@ -61,7 +65,8 @@ class BarInputs : public EventMap, public testing::WithParamInterface<BarInput> 
 public:
     // Gives the table's lambdas access to the fixture's protected helpers.
     void clickPart(QStyle::SubControl part) { click(partOf("scrG", part).center()); }
-    void keyOnGreen(Qt::Key key) { pressKey(key); }
+    void keyOnGreen(Qt::Key key, Qt::KeyboardModifiers modifiers) { pressKey(key, modifiers); }
+    void turnWheelOnGreen(QPoint angleDelta) { wheelOnGreen(angleDelta); }
 };
 
 TEST_P(BarInputs, ChangeTheBarAndEveryOutput)
@@ -72,9 +77,19 @@ TEST_P(BarInputs, ChangeTheBarAndEveryOutput)
     EXPECT_EQ(changes.count(), 1);
 }
 
-BarInput keyInput(const char* name, Qt::Key key, int green)
+BarInput keyInput(
+    const char* name, Qt::Key key, int green, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return { name, [key](EventMap& w) { static_cast<BarInputs&>(w).keyOnGreen(key); }, green };
+    return { name,
+        [key, modifiers](EventMap& w) { static_cast<BarInputs&>(w).keyOnGreen(key, modifiers); },
+        green };
+}
+
+BarInput wheelInput(const char* name, QPoint angleDelta, int green)
+{
+    return { name,
+        [angleDelta](EventMap& w) { static_cast<BarInputs&>(w).turnWheelOnGreen(angleDelta); },
+        green };
 }
 
 BarInput partInput(const char* name, QStyle::SubControl part, int green)
@@ -92,6 +107,45 @@ INSTANTIATE_TEST_SUITE_P(ArrowsTroughAndKeys, BarInputs,
         keyInput("KeyPageUp", Qt::Key_PageUp, 97), keyInput("KeyPageDown", Qt::Key_PageDown, 95),
         keyInput("KeyHome", Qt::Key_Home, 0), keyInput("KeyEnd", Qt::Key_End, 255)),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Modifiers change nothing: every arrow and page key moves the bar the same way.
+INSTANTIATE_TEST_SUITE_P(KeysWithModifiers, BarInputs,
+    testing::Values(keyInput("ShiftRight", Qt::Key_Right, 97, Qt::ShiftModifier),
+        keyInput("CtrlRight", Qt::Key_Right, 97, Qt::ControlModifier),
+        keyInput("ShiftUp", Qt::Key_Up, 97, Qt::ShiftModifier),
+        keyInput("ShiftPageUp", Qt::Key_PageUp, 97, Qt::ShiftModifier),
+        keyInput("AltRight", Qt::Key_Right, 97, Qt::AltModifier),
+        keyInput("ShiftLeft", Qt::Key_Left, 95, Qt::ShiftModifier),
+        keyInput("CtrlLeft", Qt::Key_Left, 95, Qt::ControlModifier),
+        keyInput("AltLeft", Qt::Key_Left, 95, Qt::AltModifier),
+        keyInput("SuperDown", Qt::Key_Down, 95, Qt::MetaModifier),
+        keyInput("CtrlPageDown", Qt::Key_PageDown, 95, Qt::ControlModifier),
+        keyInput("KeypadRight", Qt::Key_Right, 97, Qt::KeypadModifier)),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The wheel runs like the Up and Down keys; Qt reports a turn to the right as a negative x.
+INSTANTIATE_TEST_SUITE_P(Wheel, BarInputs,
+    testing::Values(wheelInput("NotchUp", { 0, 120 }, 97), wheelInput("NotchDown", { 0, -120 }, 95),
+        wheelInput("NotchRight", { -120, 0 }, 97), wheelInput("NotchLeft", { 120, 0 }, 95)),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(EventMap, SmallWheelDeltasAddUpToOneStepAndATurnBackStartsAfresh)
+{
+    QSignalSpy changes(&bar("scrG"), &ui::ChannelBar::changed);
+    wheelOnGreen({ 0, 40 });
+    wheelOnGreen({ 0, 40 });
+    expectGreen(96);
+    EXPECT_EQ(changes.count(), 0);
+    wheelOnGreen({ 0, 40 });
+    expectGreen(97);
+    EXPECT_EQ(changes.count(), 1);
+
+    wheelOnGreen({ 0, 60 });
+    wheelOnGreen({ 0, -60 }); // back the other way: the half notch up is forgotten
+    wheelOnGreen({ 0, -60 });
+    expectGreen(96);
+    EXPECT_EQ(changes.count(), 2);
+}
 
 TEST_F(EventMap, BarsCannotLeaveTheirRange)
 {
@@ -174,6 +228,99 @@ TEST_F(EventMap, CopyLabelsPutTheFieldTextsOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "20,255,142");
 }
 
+TEST_F(EventMap, ACopyIsConfirmedBesideItsLabelForAWhileThenTheWindowIsAsBefore)
+{
+    const Snapshot before = snapshot();
+    const QImage pixelsBefore = window().grab().toImage();
+    const ui::CopyConfirmation& bubble = window().copyConfirmation();
+    ASSERT_FALSE(bubble.isVisible());
+
+    click(rectOf("hrxTEXT").center());
+    ASSERT_TRUE(bubble.isVisible());
+    EXPECT_EQ(bubble.text(), "Copied #14608E");
+    // Just below the label, where the eye already is.
+    const QPoint labelCorner = window().mapToGlobal(rectOf("hrxTEXT").bottomLeft());
+    EXPECT_EQ(bubble.geometry().left(), labelCorner.x());
+    EXPECT_GT(bubble.geometry().top(), labelCorner.y());
+    EXPECT_LT(bubble.geometry().top(), labelCorner.y() + 8);
+
+    // Unlike a tooltip it stays when the pointer moves on; a second copy renews it.
+    QTest::mouseMove(window().windowHandle(), QPoint(270, 20));
+    click(rectOf("rgbTEXT").center());
+    EXPECT_EQ(bubble.text(), "Copied 20,96,142");
+    QTest::qWait(1000);
+    EXPECT_TRUE(bubble.isVisible());
+
+    // Then it goes by itself, and nothing in the window shows that it was there.
+    for (int i = 0; i < 100 && bubble.isVisible(); ++i)
+        QTest::qWait(50);
+    EXPECT_FALSE(bubble.isVisible());
+    Snapshot after = snapshot();
+    after.clipboard = before.clipboard;
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(window().grab().toImage(), pixelsBefore);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(EventMap, AFailedCopyIsReportedAndNotConfirmed)
+{
+    platform::qt::FaultPlan::failAt("Clipboard", "setText");
+    click(rectOf("rgbTEXT").center());
+    platform::qt::FaultPlan::disarm();
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(window().copyConfirmation().isVisible());
+}
+
+struct FieldValue {
+    const char* field;
+    const char* text;
+};
+
+void PrintTo(const FieldValue& f, std::ostream* os)
+{
+    *os << f.field;
+}
+
+class WholeValues : public EventMap, public testing::WithParamInterface<FieldValue> { };
+
+TEST_P(WholeValues, ADoubleClickSelectsTheWholeValueForCtrlC)
+{
+    const FieldValue& f = GetParam();
+    doubleClick(rectOf(f.field).center());
+    auto& field = window().control<QLineEdit>(f.field);
+    EXPECT_TRUE(field.hasFocus());
+    EXPECT_EQ(field.selectedText(), f.text);
+    QTest::keyClick(window().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), f.text);
+    EXPECT_EQ(field.text(), f.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoFields, WholeValues,
+    testing::Values(FieldValue { "txtRGB", "20,96,142" }, FieldValue { "txtHex", "#14608E" }),
+    [](const auto& testCase) { return std::string(testCase.param.field); });
+
+// A keyboard user sees which bar the keys move: only the focused bar draws the cue.
+TEST_F(EventMap, OnlyTheFocusedBarShowsTheFocusCue)
+{
+    const QColor cue = window().palette().color(QPalette::Active, QPalette::Highlight);
+    const auto showsCue = [&](const char* name) {
+        const QRect r = rectOf(name);
+        return pixelAt({ r.left() + 1, r.center().y() }) == cue
+            && pixelAt({ r.center().x(), r.top() }) == cue;
+    };
+    const char* const bars[] = { "scrR", "scrG", "scrB" };
+    for (int focused = 0; focused < 3; ++focused) {
+        SCOPED_TRACE(bars[focused]);
+        ASSERT_TRUE(bar(bars[focused]).hasFocus());
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(showsCue(bars[other]), other == focused) << bars[other];
+        QTest::keyClick(window().windowHandle(), Qt::Key_Tab);
+    }
+    // On the fields, no bar shows it.
+    for (const char* name : bars)
+        EXPECT_FALSE(showsCue(name)) << name;
+}
+
 TEST_F(EventMap, InputOutsideTheMapChangesNothing)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
@@ -205,6 +352,37 @@ TEST_F(EventMap, PressInsideALabelReleasedOutsideIsNoClick)
     QTest::mouseMove(handle, QPoint(270, 100));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(270, 100));
     EXPECT_EQ(caption("About"), "Released into the public domain.");
+}
+
+// A right-to-left session (-reverse, Arabic, Hebrew) leaves the fixed layout and its keys as
+// they are, instead of mirroring the bars and not the places.
+class RightToLeftSession : public EventMap {
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        EventMap::SetUp();
+    }
+    void TearDown() override
+    {
+        EventMap::TearDown();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+};
+
+TEST_F(RightToLeftSession, KeepsTheWholeWindowLeftToRight)
+{
+    ASSERT_TRUE(QGuiApplication::isRightToLeft());
+    for (const ui::ControlDescription& control : ui::quorvellFormDescription().controls) {
+        const std::string name(control.name);
+        EXPECT_EQ(window().control<QWidget>(name).layoutDirection(), Qt::LeftToRight) << name;
+    }
+    EXPECT_GT(partOf("scrG", QStyle::SC_ScrollBarAddLine).center().x(),
+        partOf("scrG", QStyle::SC_ScrollBarSubLine).center().x());
+    pressKey(Qt::Key_Right);
+    expectGreen(97);
+    click(partOf("scrG", QStyle::SC_ScrollBarAddLine).center());
+    expectGreen(98);
 }
 
 } // namespace

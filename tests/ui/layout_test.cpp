@@ -48,6 +48,29 @@ INSTANTIATE_TEST_SUITE_P(TwelveControls, ControlPlacement,
         Placement { "About", { 8, 152, 225, 17 }, "" }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// What the window holds at the moment it is first shown: never empty fields or no notice.
+TEST(StartingWindow, ShowsTheWindowOnlyOnceLoadHasFilledEveryOutput)
+{
+    struct FirstShow : QObject {
+        QStringList seen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* window = static_cast<ui::FormWindow*>(watched);
+            if (event->type() == QEvent::Show && seen.isEmpty())
+                seen << window->control<QLineEdit>("txtRGB").text()
+                     << window->control<QLineEdit>("txtHex").text()
+                     << window->control<QLabel>("About").text();
+            return false;
+        }
+    } firstShow;
+    ui::FormWindow window(ui::quorvellFormDescription(), [](const ui::FailureReport&) {});
+    window.installEventFilter(&firstShow);
+    window.start();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(firstShow.seen,
+        QStringList({ "20,96,142", "#14608E", "Released into the public domain." }));
+}
+
 TEST_F(StartedWindow, HasAFixedClientAreaOfThePictureSizeWithoutMaximize)
 {
     EXPECT_EQ(window().windowTitle(), "Quorvell Tintwell 1.0");

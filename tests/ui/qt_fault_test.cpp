@@ -208,8 +208,7 @@ TEST(QtFaultDialog, ARunOfFailuresShowsOneNonModalBoxNamingTheControlAndOperatio
         ~Disarm() { FaultPlan::disarm(); }
     } disarm;
     ui::FormWindow window(ui::quorvellFormDescription()); // reports through failureDialog
-    window.load();
-    window.show();
+    window.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

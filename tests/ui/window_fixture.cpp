@@ -14,8 +14,7 @@ void StartedWindow::SetUp()
 {
     m_window = std::make_unique<ui::FormWindow>(ui::quorvellFormDescription(),
         [this](const ui::FailureReport& report) { reports.push_back(report); });
-    m_window->load();
-    m_window->show();
+    m_window->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));

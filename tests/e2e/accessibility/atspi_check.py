@@ -91,6 +91,15 @@ def find_window(application):
     return None
 
 
+def find_tooltip(application, text):
+    """The copy confirmation, a top-level tooltip of the program, while it shows."""
+    for window in application:
+        if (window is not None and window.getRoleName() == "tool tip" and window.name == text
+                and window.getState().contains(pyatspi.STATE_SHOWING)):
+            return window
+    return None
+
+
 def controls_of(window):
     found = {}
     for child in window:
@@ -124,8 +133,9 @@ def run_checks(app, window_id_of, events):
         "Red": "scroll bar", "Green": "scroll bar", "Blue": "scroll bar",
         "RGB value": "text", "Hex code": "text",
         "Colour swatch": "label", "R": "label", "G": "label", "B": "label",
-        "RGB | Copy ->": "push button", "HEX | Copy ->": "push button", NOTICE: "push button",
+        "Copy RGB": "push button", "Copy hex code": "push button", NOTICE: "push button",
     }
+    expect("role of the window", window.getRoleName(), "frame")
     expect("names", sorted(controls), sorted(expected_roles))
     for name, control in controls.items():
         expect(f"role of {name!r}", control.getRoleName(), expected_roles[name])
@@ -144,6 +154,8 @@ def run_checks(app, window_id_of, events):
     expect("RGB value", text_of(controls["RGB value"]), "20,96,142")
     expect("Hex code", text_of(controls["Hex code"]), "#14608E")
     expect("swatch description", swatch.description, "Red 20, green 96, blue 142 (#14608E)")
+    expect("what 'Copy RGB' copies", controls["Copy RGB"].description, "20,96,142")
+    expect("what 'Copy hex code' copies", controls["Copy hex code"].description, "#14608E")
 
     print("== a real key press on the focused red bar")
     subprocess.run(["timeout", "5", "xdotool", "windowfocus", "--sync", window_id_of()], check=True)
@@ -170,11 +182,17 @@ def run_checks(app, window_id_of, events):
     print("ok: the swatch announced its new description")
 
     print("== the copy labels pressed through their action")
-    for label, text in (("RGB | Copy ->", "21,200,142"), ("HEX | Copy ->", "#15C88E")):
+    for label, text in (("Copy RGB", "21,200,142"), ("Copy hex code", "#15C88E")):
+        expect(f"what {label!r} copies", controls[label].description, text)
         press(controls[label])
         wait_for(f"{text!r} on the clipboard after pressing {label!r}",
                  lambda expected=text: clipboard() == expected, clipboard)
         print(f"ok: pressing {label!r} put {text!r} on the clipboard")
+        news = f"Copied {text}"
+        wait_for(f"a tooltip saying {news!r}",
+                 lambda expected=news: find_tooltip(application, expected),
+                 lambda: [(w.getRoleName(), w.name) for w in application if w is not None])
+        print(f"ok: a tooltip said {news!r}")
 
     print("== the notice pressed through its action")
     notice = controls[NOTICE]

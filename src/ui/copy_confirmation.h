@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The news that a copy worked: a tooltip-style bubble just below the copy label that names what
+// was copied ("Copied #14608E"). Unlike a tooltip it stays for shownFor whatever the pointer
+// does, then hides by itself; it takes no input and covers the window only while it shows, so
+// the window is exactly as it was afterwards. Its timer runs only while it shows. A screen
+// reader meets it as a tooltip that appears, named by its text.
+
+#include <QLabel>
+#include <QTimer>
+
+#include <chrono>
+
+namespace ui {
+
+class CopyConfirmation : public QLabel {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds shownFor { 1500 };
+
+    // A bubble over the given window; hidden until confirm().
+    explicit CopyConfirmation(QWidget& window);
+
+    // Shows "Copied <text>" below the label, or moves it there with the new text and starts the
+    // time again when it already shows.
+    void confirm(const QString& copied, const QWidget& label);
+
+private:
+    QTimer m_hide;
+};
+
+} // namespace ui
