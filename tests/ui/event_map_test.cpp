@@ -271,6 +271,29 @@ TEST_F(EventMap, AFailedCopyIsReportedAndNotConfirmed)
     EXPECT_FALSE(window().copyConfirmation().isVisible());
 }
 
+// Another owner that takes the clipboard back the moment it changes, as some clipboard tools do:
+// the text never stays, so the copy is reported and not confirmed.
+TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedNotConfirmed)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString theirs = QStringLiteral("taken over");
+    const auto takeOver
+        = QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [clipboard, theirs] {
+              if (clipboard->text() != theirs)
+                  clipboard->setText(theirs);
+          });
+    click(rectOf("hrxTEXT").center());
+    QObject::disconnect(takeOver);
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].procedure, "hrxTEXT_Click");
+    EXPECT_EQ(reports[0].object, "Clipboard");
+    EXPECT_EQ(reports[0].operation, "setText");
+    EXPECT_EQ(reports[0].status, static_cast<int>(platform::Status::ClipboardLost));
+    EXPECT_FALSE(window().copyConfirmation().isVisible());
+    EXPECT_EQ(clipboard->text(), theirs);
+}
+
 struct FieldValue {
     const char* field;
     const char* text;
