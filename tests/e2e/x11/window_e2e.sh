@@ -44,6 +44,14 @@ click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 copy_rgb() { click_at 44 104; }
 copy_hex() { click_at 44 136; }
 key() { xdotool key --delay 30 "$@"; }
+# Keys and clicks reach the program in order, but a key with a modifier may still be on its way
+# when the copy label is clicked: the copy is repeated until the text is there, with a bound.
+copied_by() {
+    "$1"
+    sleep 0.05
+    clipboard
+}
+expect_copy() { await_output "$3" "$2" 50 copied_by "$1"; }
 
 # The swatch's colour as "RRGGBB", read from a screenshot of the window.
 swatch() {
@@ -118,6 +126,59 @@ copy_hex
 expect_clipboard "$(printf '#FE61%02X' "$blue")" "after dragging blue to $blue"
 expect_swatch "$(printf 'FE61%02X' "$blue")"
 
+echo "== modifiers and the wheel on the focused blue bar"
+# The drag gave the blue bar the focus; every arrow moves the same way whatever is held.
+xdotool windowfocus --sync "$win"
+key shift+Right
+expect_copy copy_rgb "254,97,$((blue + 1))" "Shift+Right adds one"
+key ctrl+Left ctrl+Left
+expect_copy copy_rgb "254,97,$((blue - 1))" "Ctrl+Left twice takes two away"
+key super+Up shift+Page_Up
+expect_copy copy_rgb "254,97,$((blue + 1))" "Super+Up and Shift+PageUp add one each"
+wheel() { xdotool mousemove --window "$win" 100 64 click "$1"; }
+wheel 4
+expect_copy copy_rgb "254,97,$((blue + 2))" "wheel up adds one"
+wheel 5
+wheel 5
+expect_copy copy_rgb "254,97,$blue" "wheel down twice takes two away"
+wheel 7
+expect_copy copy_rgb "254,97,$((blue + 1))" "wheel right adds one"
+
+echo "== the focus shows on the focused bar only"
+# A pixel on the top edge of a bar, over its left arrow, where no value moves the thumb.
+edge_of_bar() {
+    import -window "$win" -crop "1x1+30+$1" -depth 8 txt:- 2>/dev/null \
+        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+red_edge=$(edge_of_bar 8)
+blue_edge_differs() { [ "$(edge_of_bar 56)" != "$red_edge" ] && echo yes || echo no; }
+await_output "the focused blue bar's edge differs from the red bar's ($red_edge)" yes 30 \
+    blue_edge_differs
+key Tab
+await_output "the blue bar's edge once the focus is in a field" "$red_edge" 30 edge_of_bar 56
+
+echo "== a double click in a field selects the whole value"
+xdotool mousemove --window "$win" 132 100 click --repeat 2 --delay 60 1
+printf 'held by another program' | xclip -selection clipboard -i
+key ctrl+c
+expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a double click in the RGB field"
+
+echo "== a copy is confirmed beside its label, then the news goes"
+copy_hex
+expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
+news="Copied $(printf '#FE61%02X' $((blue + 1)))"
+confirmation() { xdotool search --onlyvisible --name "^$news\$" 2>/dev/null | head -n 1 || true; }
+bubble=$(timeout 5 xdotool search --sync --onlyvisible --name "^$news\$" | head -n 1) \
+    || fail "no confirmation '$news' appeared"
+xdotool mousemove --window "$win" 270 20 # the pointer moves on; the news stays a while
+eval "$(xdotool getwindowgeometry --shell "$bubble")"
+bubble_y=$Y
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$bubble_y" -gt $((Y + 145)) ] && [ "$bubble_y" -lt $((Y + 155)) ] \
+    || fail "the confirmation is not just below the HEX label: y $bubble_y, window y $Y"
+echo "ok: '$news' shows below the label"
+await_output "the confirmation after a while" "" 50 confirmation
+
 echo "== closing"
 "$close_window" "$win"
 status=0
@@ -133,3 +194,16 @@ if grep -q '^tintwell:' "$log"; then
     fail "the program reported failures: $(cat "$log")"
 fi
 echo "ok: closed with status 0"
+
+echo "== a right-to-left session keeps the window as it is"
+"$app" -reverse >"$log" 2>&1 &
+pid=$!
+win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorvell Tintwell 1\.0$' | head -n 1) \
+    || fail "no window appeared under -reverse"
+xdotool windowfocus --sync "$win"
+key Right
+copy_rgb
+expect_clipboard '21,96,142' "Right on the red bar under -reverse"
+click_at 187 40
+copy_hex
+expect_clipboard '#15618E' "green's right-hand arrow under -reverse"
