@@ -8,7 +8,7 @@ source "$root/tools/setup.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev clang-format-14 \
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev strace \
-    desktop-file-utils appstream dpkg-dev file \
+    desktop-file-utils appstream dpkg-dev file lintian mandoc \
     weston wl-clipboard qt6-wayland \
     dbus-daemon at-spi2-core python3-pyatspi
 

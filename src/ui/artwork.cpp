@@ -3,7 +3,13 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace ui {
 
@@ -24,16 +30,90 @@ QPixmap readImage(const QString& path)
     return QPixmap::fromImage(reader.read());
 }
 
+namespace {
+
+// The window icon as the shipped square pictures, each read from its file only when a pixmap is
+// asked for and never resampled: a request gets the picture nearest to it in device pixels.
+class ShippedIconEngine final : public QIconEngine {
+public:
+    struct Picture {
+        int side; // in pixels
+        QString path;
+        QPixmap read; // null until first asked for
+    };
+
+    explicit ShippedIconEngine(std::vector<Picture> pictures)
+        : m_pictures(std::move(pictures))
+    {
+    }
+
+    QIconEngine* clone() const override { return new ShippedIconEngine(*this); }
+    bool isNull() override { return m_pictures.empty(); }
+
+    // X11 window systems take every available size, ask for it at the screen's ratio and store
+    // the result in device pixels (_NET_WM_ICON). Each picture is therefore offered at the logical
+    // size that asks for exactly it, so the window system gets every picture once, unscaled.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        QList<QSize> sizes;
+        for (const Picture& picture : m_pictures) {
+            const int side = qRound(picture.side / ratio);
+            sizes.append(QSize(side, side));
+        }
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = nearest(std::min(size.width(), size.height())).side;
+        return QSize(side, side);
+    }
+
+    // Qt asks in device pixels: QIcon::pixmap has already multiplied the size by the scale.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        Picture& picture = nearest(std::min(size.width(), size.height()));
+        if (picture.read.isNull())
+            picture.read = readImage(picture.path);
+        return picture.read;
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+private:
+    Picture& nearest(qreal side)
+    {
+        return *std::min_element(
+            m_pictures.begin(), m_pictures.end(), [side](const Picture& a, const Picture& b) {
+                return std::abs(a.side - side) < std::abs(b.side - side);
+            });
+    }
+
+    std::vector<Picture> m_pictures;
+};
+
+} // namespace
+
 QIcon windowIconFrom(const QString& path)
 {
-    // Title bars and task switchers on dense screens draw the icon larger; at density 1 the
-    // window offers the 32 x 32 icon alone, and the larger files are never decoded.
-    QIcon icon(readImage(path));
-    if (qApp->devicePixelRatio() > 1) {
-        for (const char* larger : { ":/tintwell/icon-48.png", ":/tintwell/icon-64.png" })
-            icon.addPixmap(readImage(QString::fromLatin1(larger)));
-    }
-    return icon;
+    // Window systems pick the icon size that suits the place they show it (title bar, task bar,
+    // task switcher); offered one small picture, they would enlarge it.
+    std::vector<ShippedIconEngine::Picture> pictures { { 32, path, {} } };
+    for (int side : { 48, 64, 128, 256 })
+        pictures.push_back({ side, QStringLiteral(":/tintwell/icon-%1.png").arg(side), {} });
+    return QIcon(new ShippedIconEngine(std::move(pictures)));
 }
 
 } // namespace ui

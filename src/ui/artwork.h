@@ -16,7 +16,8 @@ QString atDoubleDensity(const QString& path);
 // The image in that file, read as the format its name gives.
 QPixmap readImage(const QString& path);
 
-// The icon in that file, plus the same drawing at 48 and 64 pixels on a dense screen.
+// The window icon: the 32 x 32 picture in that file and the same drawing at 48, 64, 128 and 256
+// pixels, each offered once and read only when asked for.
 QIcon windowIconFrom(const QString& path);
 
 } // namespace ui

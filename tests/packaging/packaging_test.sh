@@ -12,7 +12,7 @@ build=$1
 source_dir=$2
 close_window=${3:-}
 
-tools=(cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file)
+tools=(cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file lintian mandoc)
 # On a display the packaged binary is also run as a desktop runs it, and closed politely.
 on_display=false
 if [ -n "${DISPLAY:-}" ] && [ -n "$close_window" ]; then
@@ -132,6 +132,28 @@ for package in libqt6widgets6 fonts-liberation; do
 done
 field Recommends | names | grep -qx qt6-wayland || fail "Recommends lacks qt6-wayland"
 echo "ok: Depends has libqt6widgets6 and fonts-liberation, Recommends has qt6-wayland"
+
+echo "== lintian"
+# Debian's own checks of a binary package, failing on any error or warning. Without the user's
+# settings (--no-cfg) and with Debian's profile rather than the vendor's, every machine checks
+# the same way. As root (a container, CI) lintian stops unless told that is intended; it only
+# unpacks the package into a temporary folder.
+lintian_status=0
+lintian_output=$(lintian --no-cfg --profile debian --allow-root --fail-on error,warning \
+    "$deb" 2>&1) || lintian_status=$?
+while IFS= read -r line; do [ -z "$line" ] || echo "  | $line"; done <<<"$lintian_output"
+[ "$lintian_status" -eq 0 ] || fail "lintian reported errors or warnings (status $lintian_status)"
+echo "ok: no errors or warnings"
+
+echo "== manual page"
+manual_page=$scratch/manual_page
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/tintwell.1.gz >"$manual_page.gz" \
+    || fail "no manual page at /usr/share/man/man1/tintwell.1.gz"
+gzip -dc "$manual_page.gz" >"$manual_page"
+# mandoc's style level also reports what is legal roff but renders badly on some viewers.
+mandoc -Tlint -Wstyle "$manual_page" || fail "mandoc -Tlint reported the findings above"
+grep -q '^tintwell \\- ' "$manual_page" || fail "the NAME line is not 'tintwell \\- ...'"
+echo "ok: clean under mandoc -Tlint, named tintwell"
 
 echo "== unpacked package"
 root=$scratch/root

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window on a screen of the density this program runs at (QT_SCALE_FACTOR, one
 // registration each for 1, 1.5 and 2): the same logical layout, the background drawn from the
-// picture made for that density rather than an enlarged one, and an icon that is not enlarged.
+// picture made for that density rather than an enlarged one, and every icon picture unenlarged.
 
 #include "window_fixture.h"
 
@@ -9,6 +9,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -22,17 +25,26 @@ struct Density {
     const char* picture;
     int tolerance;
     double strayShare; // of the compared pixels, how many may exceed the tolerance
-    const char* icon;
-    QList<QSize> iconSizes;
+    const char* icon; // the picture a 32 x 32 icon is drawn from
 };
 
 const Density densities[] = {
-    { 1.0, ":/tintwell/background.jpg", 0, 0.0, ":/tintwell/icon32.png", { { 32, 32 } } },
-    { 1.5, ":/tintwell/background@2x.jpg", 6, 0.002, ":/tintwell/icon-48.png",
-        { { 32, 32 }, { 48, 48 }, { 64, 64 } } },
-    { 2.0, ":/tintwell/background@2x.jpg", 0, 0.0, ":/tintwell/icon-64.png",
-        { { 32, 32 }, { 48, 48 }, { 64, 64 } } },
+    { 1.0, ":/tintwell/background.jpg", 0, 0.0, ":/tintwell/icon32.png" },
+    { 1.5, ":/tintwell/background@2x.jpg", 6, 0.002, ":/tintwell/icon-48.png" },
+    { 2.0, ":/tintwell/background@2x.jpg", 0, 0.0, ":/tintwell/icon-64.png" },
 };
+
+// Every icon picture the program ships, by its side in pixels.
+const std::pair<int, const char*> iconPictures[] = { { 32, ":/tintwell/icon32.png" },
+    { 48, ":/tintwell/icon-48.png" }, { 64, ":/tintwell/icon-64.png" },
+    { 128, ":/tintwell/icon-128.png" }, { 256, ":/tintwell/icon-256.png" } };
+
+// A pixmap keeps its pixels premultiplied by alpha, so a half-transparent pixel read back may
+// differ by one level from the file; compared premultiplied, an unscaled picture is identical.
+QImage premultiplied(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 // Parts of the client area that no control covers (logical pixels): the top and right edges,
 // the band between the bars and the fields, the space right of the fields and after the notice.
@@ -171,12 +183,30 @@ TEST_F(DenseScreen, DrawsTheBackgroundFromThePictureForTheDensity)
 TEST_F(DenseScreen, OffersAnIconDrawnAtTheDensity)
 {
     const QIcon icon = window().windowIcon();
-    EXPECT_EQ(icon.availableSizes(), density->iconSizes);
     const QImage shown = icon.pixmap(QSize(32, 32), density->ratio).toImage();
     const QImage drawn = QImage(QString::fromLatin1(density->icon));
     EXPECT_EQ(shown.size(), drawn.size());
-    EXPECT_EQ(
-        shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(premultiplied(shown), premultiplied(drawn));
+}
+
+// The X11 window system stores the icon as QXcbWindow does: each available size asked for at the
+// screen's ratio, in device pixels. Every shipped picture must come out once and unscaled.
+TEST_F(DenseScreen, OffersEveryShippedIconPictureOnceAtItsOwnSize)
+{
+    const QIcon icon = window().windowIcon();
+    std::map<int, QImage> offered;
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.width(), image.height()) << size.width();
+        EXPECT_TRUE(offered.emplace(image.width(), image).second)
+            << image.width() << " px offered twice";
+    }
+    ASSERT_EQ(offered.size(), std::size(iconPictures));
+    for (const auto& [side, path] : iconPictures) {
+        ASSERT_TRUE(offered.contains(side)) << side << " px not offered";
+        EXPECT_EQ(premultiplied(offered[side]), premultiplied(QImage(QString::fromLatin1(path))))
+            << side << " px is not " << path;
+    }
 }
 
 } // namespace
