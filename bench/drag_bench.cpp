@@ -29,8 +29,8 @@
 // QT_QPA_PLATFORM defaults to offscreen.
 
 #include "bare_window.h"
-#include "scroll_bar_part.h"
-#include "substitute_window.h"
+#include "support/form_on_substitutes.h"
+#include "support/scroll_bar_part.h"
 #include "ui/channel_bar.h"
 #include "ui/form_window.h"
 #include "ui/window_description.h"
@@ -291,7 +291,7 @@ public:
     }
 
 private:
-    testing_support::SubstituteWindow m_window;
+    testing_support::FormOnSubstitutes m_window;
     std::vector<color::Channel> m_values;
     std::size_t m_next = 0;
 };

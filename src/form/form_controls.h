@@ -2,13 +2,11 @@
 #pragma once
 
 // The controls of the main window and the clipboard's global object, as the window module
-// reaches them. The members follow the order of the controls' identifiers. Whoever builds the
+// reaches them: one member per control, named as the control is. Fill it by name (designated
+// initialisers), so two controls of one kind cannot change places unnoticed. Whoever builds the
 // window owns the controls; the module only refers to them for the life of the window.
 
-#include "platform/i_clipboard.h"
-#include "platform/i_label.h"
-#include "platform/i_scroll_bar.h"
-#include "platform/i_text_box.h"
+#include "platform/control_operations.h"
 
 namespace form {
 

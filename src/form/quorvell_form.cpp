@@ -7,10 +7,6 @@ namespace form {
 
 namespace {
 
-struct Channels {
-    color::Channel red, green, blue;
-};
-
 // Reads red, green and blue in that order; function arguments would leave the order open.
 Channels read(platform::IScrollBar& red, platform::IScrollBar& green, platform::IScrollBar& blue)
 {
@@ -50,9 +46,9 @@ void QuorvellForm::Form_Load()
 {
     // Each setter may already run the change procedure; running them again below leaves the
     // same state, so the result does not depend on whether the bars notify.
-    scrR().setValue(20);
-    scrG().setValue(96);
-    scrB().setValue(142);
+    scrR().setValue(startColour.red);
+    scrG().setValue(startColour.green);
+    scrB().setValue(startColour.blue);
     scrR_Change();
     scrG_Change();
     scrB_Change();

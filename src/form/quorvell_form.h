@@ -8,6 +8,7 @@
 // control operation goes through the platform interfaces and may throw platform::ControlError,
 // which each procedure lets pass to its caller unchanged, leaving earlier outputs as written.
 
+#include "color/color_format.h"
 #include "form/form_controls.h"
 
 #include <string>
@@ -15,9 +16,16 @@
 
 namespace form {
 
+// A colour as the three bars hold it.
+struct Channels {
+    color::Channel red, green, blue;
+};
+
 class QuorvellForm {
 public:
     static constexpr std::string_view notice = "Released into the public domain.";
+    // The colour every start begins on.
+    static constexpr Channels startColour { 20, 96, 142 };
 
     explicit QuorvellForm(const FormControls& controls);
 
@@ -38,7 +46,7 @@ public:
     void makeRGB();
     // Shows the notice when it is hidden and hides it when it shows.
     void About_Click();
-    // Sets the start colour (20, 96, 142), fills every output and shows the notice.
+    // Sets the start colour, fills every output and shows the notice.
     void Form_Load();
     // Replace the clipboard's content with the text the field shows, unchecked.
     void hrxTEXT_Click();

@@ -3,16 +3,26 @@
 
 // The one error every control and clipboard operation raises when it fails. It names the failing
 // object ("txtHex"), the interface it was reached through ("ITextBox"), the operation ("setText")
-// and the status. Only the implementations of the operations throw it; the window logic lets it
-// pass through untouched, and the program's dispatch reports it.
-
-#include "platform/status.h"
+// and a status saying why. Only the implementations of the operations throw it; the window logic
+// lets it pass through untouched, and the program's dispatch reports it.
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// Why an operation failed. The values are negative, as the failures of the operations they stand
+// for always are.
+enum class Status : int {
+    Failed = -1, // the operation was refused for a reason the toolkit does not name
+    ControlGone = -2, // the widget behind the control no longer exists
+    NoClipboard = -3, // the window system offers no clipboard to this process
+    ClipboardLost = -4, // the clipboard did not keep the text that was put on it
+};
+
+// A short phrase for people: "the control no longer exists".
+std::string_view describe(Status status);
 
 class ControlError : public std::runtime_error {
 public:

@@ -2,46 +2,20 @@
 #include "ui/accessibility.h"
 
 #include "color/color_format.h"
-#include "platform/qt/qt_string.h"
+#include "platform/qt/qt_conversions.h"
 #include "ui/click_label_accessible.h"
 #include "ui/copy_confirmation.h"
 #include "ui/form_window.h"
+#include "ui/window_description.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 
-#include <algorithm>
-#include <array>
-
 namespace ui {
 
 namespace {
-
-constexpr std::string_view channelRange = "0 to 255";
-
-constexpr std::array<AccessibleText, 9> accessibleTexts { {
-    { .control = "scrR", .name = "Red", .description = channelRange },
-    { .control = "scrG", .name = "Green", .description = channelRange },
-    { .control = "scrB", .name = "Blue", .description = channelRange },
-    // Described by its colour, which SwatchDescription keeps current.
-    { .control = "lblColor", .name = "Colour swatch" },
-    { .control = "txtRGB",
-        .name = "RGB value",
-        .description = "Red, green and blue, each from 0 to 255" },
-    { .control = "txtHex",
-        .name = "Hex code",
-        .description = "Red, green and blue as hexadecimal pairs" },
-    // Named by what they do rather than by their captions' bars and arrows, and described by
-    // the text a press would copy.
-    { .control = "rgbTEXT", .name = "Copy RGB", .pressable = true, .copies = "txtRGB" },
-    { .control = "hrxTEXT", .name = "Copy hex code", .pressable = true, .copies = "txtHex" },
-    { .control = "About",
-        .name = "Notice",
-        .description = "Shows or hides the notice",
-        .pressable = true },
-} };
 
 // The program's two windows as a screen reader lists them: the main window is a frame with the
 // window's title, and the copy confirmation a tooltip named by its news.
@@ -90,13 +64,6 @@ private:
 
 } // namespace
 
-const AccessibleText* accessibleTextFor(std::string_view control)
-{
-    auto found = std::find_if(accessibleTexts.begin(), accessibleTexts.end(),
-        [control](const AccessibleText& text) { return text.control == control; });
-    return found == accessibleTexts.end() ? nullptr : &*found;
-}
-
 QString describeColour(const QColor& colour)
 {
     const auto pair
@@ -119,18 +86,16 @@ void installAccessibleInterfaces()
     }();
 }
 
-void describeControls(FormWindow& window)
+void describeForAssistiveTechnology(QWidget& control, const ControlDescription& row)
 {
-    for (const AccessibleText& text : accessibleTexts) {
-        QWidget& widget = window.control<QWidget>(text.control);
-        // A label is named by ClickLabelAccessible from its caption. A fixed accessible name
-        // would also stop QLabel from announcing caption changes, such as the notice's.
-        if (!qobject_cast<QLabel*>(&widget))
-            widget.setAccessibleName(platform::qt::toQString(text.name));
-        if (!text.description.empty())
-            widget.setAccessibleDescription(platform::qt::toQString(text.description));
-    }
-    new SwatchDescription(window.control<QWidget>("lblColor"));
+    // A fixed accessible name would stop QLabel from announcing caption changes, such as the
+    // notice's, so a label's name comes from ClickLabelAccessible.
+    if (!qobject_cast<QLabel*>(&control) && !row.accessible.name.empty())
+        control.setAccessibleName(platform::qt::toQString(row.accessible.name));
+    if (!row.accessible.description.empty())
+        control.setAccessibleDescription(platform::qt::toQString(row.accessible.description));
+    if (row.accessible.describedByColour)
+        new SwatchDescription(control);
 }
 
 } // namespace ui

@@ -5,8 +5,9 @@
 
 namespace ui {
 
-ClickLabel::ClickLabel(QWidget* parent)
+ClickLabel::ClickLabel(const ControlDescription& row, QWidget* parent)
     : QLabel(parent)
+    , m_row(row)
 {
 }
 

@@ -2,17 +2,22 @@
 #pragma once
 
 // A label that reports a click of the primary button anywhere in its rectangle, whatever its
-// caption, so an empty transparent label is still a target. A double click counts once.
+// caption, so an empty transparent label is still a target. A double click counts once. It
+// keeps the row it was built from, which says what a screen reader is told about it.
 
 #include <QLabel>
 
 namespace ui {
 
+struct ControlDescription;
+
 class ClickLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit ClickLabel(QWidget* parent = nullptr);
+    ClickLabel(const ControlDescription& row, QWidget* parent);
+
+    const ControlDescription& row() const { return m_row; }
 
 signals:
     void clicked();
@@ -23,6 +28,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    const ControlDescription& m_row;
     bool m_pressed = false;
 };
 

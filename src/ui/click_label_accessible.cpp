@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/click_label_accessible.h"
 
-#include "platform/qt/qt_string.h"
-#include "ui/accessibility.h"
+#include "platform/qt/qt_conversions.h"
 #include "ui/click_label.h"
+#include "ui/window_description.h"
 
 #include <QLineEdit>
 
@@ -30,9 +30,7 @@ ClickLabel& ClickLabelAccessible::label() const
 
 bool ClickLabelAccessible::pressable() const
 {
-    // Looked up on every call: the object name is given after the label is made.
-    const AccessibleText* text = accessibleTextFor(label().objectName().toStdString());
-    return text && text->pressable;
+    return label().row().pressable;
 }
 
 QAccessible::Role ClickLabelAccessible::role() const
@@ -42,23 +40,22 @@ QAccessible::Role ClickLabelAccessible::role() const
 
 QString ClickLabelAccessible::text(QAccessible::Text kind) const
 {
-    const AccessibleText* described = accessibleTextFor(label().objectName().toStdString());
-    const bool copies = described && !described->copies.empty();
-    if (kind == QAccessible::Description && copies) {
+    const ControlDescription& row = label().row();
+    if (kind == QAccessible::Description && row.copies) {
         // What a press would copy, read when asked, so it is never stale.
         const auto* field = label().parentWidget()->findChild<QLineEdit*>(
-            platform::qt::toQString(described->copies), Qt::FindDirectChildrenOnly);
+            platform::qt::toQString(row.copies->name), Qt::FindDirectChildrenOnly);
         return field ? field->text() : QString();
     }
     if (kind != QAccessible::Name)
         return QAccessibleWidget::text(kind);
-    if (copies)
-        return platform::qt::toQString(described->name);
+    if (row.copies)
+        return platform::qt::toQString(row.accessible.name);
     QString name = label().accessibleName();
     if (name.isEmpty())
         name = label().text();
-    if (name.isEmpty() && described)
-        name = platform::qt::toQString(described->name);
+    if (name.isEmpty())
+        name = platform::qt::toQString(row.accessible.name);
     return name;
 }
 

@@ -6,7 +6,7 @@
 // so the same procedure runs through the same dispatch. Any other label stays static text.
 // A copy label is named by what it does ("Copy RGB") and described by the text it would copy.
 // Any other label's name is its caption; while the caption is empty (the hidden notice, the
-// swatch) the name from the accessible-text table stands in, so no control goes unnamed.
+// swatch) the name from the label's row stands in, so no control goes unnamed.
 
 #include <QAccessibleWidget>
 

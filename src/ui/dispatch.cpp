@@ -2,7 +2,7 @@
 #include "ui/dispatch.h"
 
 #include "platform/control_error.h"
-#include "platform/qt/qt_string.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,10 +11,11 @@ namespace ui {
 
 namespace {
 
-FailureReport describeCurrentException(std::string_view procedure)
+FailureReport describeCurrentException(std::string_view procedure, std::string_view action)
 {
     FailureReport report;
     report.procedure = platform::qt::toQString(procedure);
+    report.action = platform::qt::toQString(action);
     try {
         throw;
     } catch (const platform::ControlError& error) {
@@ -38,10 +39,11 @@ Dispatcher::Dispatcher(ReportFailure report)
 {
 }
 
-void Dispatcher::reportCurrentException(std::string_view procedure) noexcept
+void Dispatcher::reportCurrentException(
+    std::string_view procedure, std::string_view action) noexcept
 {
     try {
-        m_report(describeCurrentException(procedure));
+        m_report(describeCurrentException(procedure, action));
     } catch (...) {
         // The reporter itself failed (out of memory, say); a fixed line is all that is left.
         std::fputs("tintwell: an error occurred and could not be reported\n", stderr);

@@ -19,6 +19,7 @@ namespace ui {
 
 struct FailureReport {
     QString procedure; // "hrxTEXT_Click"
+    QString action; // "copy the HEX code": what the procedure does, in the user's words
     QString object; // "Clipboard"; empty when the failure names no control
     QString interfaceId; // "IClipboard"
     QString operation; // "setText"
@@ -33,7 +34,8 @@ public:
     explicit Dispatcher(ReportFailure report);
 
     // Runs the procedure; true when it completed, false when it failed.
-    template <typename Body> bool run(std::string_view procedure, Body&& body) noexcept
+    template <typename Body>
+    bool run(std::string_view procedure, std::string_view action, Body&& body) noexcept
     {
         if (m_running) {
             try {
@@ -53,14 +55,14 @@ public:
             completed = true;
         } catch (...) {
             platform::qt::NestedFailure::discard();
-            reportCurrentException(procedure);
+            reportCurrentException(procedure, action);
         }
         m_running = false;
         return completed;
     }
 
 private:
-    void reportCurrentException(std::string_view procedure) noexcept;
+    void reportCurrentException(std::string_view procedure, std::string_view action) noexcept;
 
     ReportFailure m_report;
     bool m_running = false;

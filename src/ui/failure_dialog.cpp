@@ -8,26 +8,9 @@
 
 namespace ui {
 
-namespace {
-
-QString action(const QString& procedure)
-{
-    if (procedure == u"rgbTEXT_Click")
-        return QStringLiteral("copy the RGB text");
-    if (procedure == u"hrxTEXT_Click")
-        return QStringLiteral("copy the HEX code");
-    if (procedure == u"About_Click")
-        return QStringLiteral("show or hide the notice");
-    if (procedure == u"Form_Load")
-        return QStringLiteral("set up the window");
-    return QStringLiteral("update the colour");
-}
-
-} // namespace
-
 QString summarize(const FailureReport& report)
 {
-    return QStringLiteral("Could not %1.").arg(action(report.procedure));
+    return QStringLiteral("Could not %1.").arg(report.action);
 }
 
 QString logLine(const FailureReport& report)

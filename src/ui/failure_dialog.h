@@ -11,7 +11,7 @@ class QWidget;
 
 namespace ui {
 
-// "Could not copy the HEX code." for hrxTEXT_Click, and so on.
+// "Could not copy the HEX code.": the action of the procedure that failed.
 QString summarize(const FailureReport& report);
 // The one line for standard error, naming procedure, control, interface, operation and status.
 QString logLine(const FailureReport& report);

@@ -2,11 +2,8 @@
 #include "ui/form_window.h"
 
 #include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_color.h"
-#include "platform/qt/qt_label.h"
-#include "platform/qt/qt_scroll_bar.h"
-#include "platform/qt/qt_string.h"
-#include "platform/qt/qt_text_box.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_conversions.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/channel_bar.h"
@@ -58,7 +55,7 @@ QWidget* makeScrollBar(const ControlDescription& description, QWidget* parent)
 
 QWidget* makeLabel(const ControlDescription& description, QWidget* parent)
 {
-    auto* label = new ClickLabel(parent);
+    auto* label = new ClickLabel(description, parent);
     label->setText(platform::qt::toQString(description.caption));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, resolve(description.foreColour, palette));
@@ -74,65 +71,53 @@ QWidget* makeLabel(const ControlDescription& description, QWidget* parent)
     return label;
 }
 
-QWidget* makeTextBox(const ControlDescription&, QWidget* parent)
+QWidget* makeTextBox(const ControlDescription& description, QWidget* parent)
 {
-    return new ValueField(parent);
+    auto* field = new ValueField(parent);
+    field->setReadOnly(description.readOnly);
+    return field;
+}
+
+Qt::WindowFlags frameFlags(const WindowDescription& description)
+{
+    // A fixed frame: a title with close, and the minimize and maximize buttons the description
+    // asks for.
+    Qt::WindowFlags flags
+        = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, description.minimizeButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, description.maximizeButton);
+    return flags;
 }
 
 } // namespace
 
-struct FormWindow::Operations {
-    platform::qt::QtTextBox txtHex;
-    platform::qt::QtTextBox txtRGB;
-    platform::qt::QtScrollBar scrB;
-    platform::qt::QtScrollBar scrG;
-    platform::qt::QtScrollBar scrR;
-    platform::qt::QtLabel About;
-    platform::qt::QtLabel rgbTEXT;
-    platform::qt::QtLabel hrxTEXT;
-    platform::qt::QtLabel lblB;
-    platform::qt::QtLabel lblG;
-    platform::qt::QtLabel lblR;
-    platform::qt::QtLabel lblColor;
+// The Qt operations of each control, made once its widget exists, found by the control's row.
+struct FormWindow::QtAdapters {
+    std::map<const ControlDescription*, platform::qt::QtScrollBar> scrollBars;
+    std::map<const ControlDescription*, platform::qt::QtLabel> labels;
+    std::map<const ControlDescription*, platform::qt::QtTextBox> textBoxes;
 };
 
 FormWindow::FormWindow(const WindowDescription& description, ReportFailure report)
     : m_picturePath(platform::qt::toQString(description.picture))
     , m_dispatch(report ? std::move(report) : failureDialog(this))
+    , m_adapters(std::make_unique<QtAdapters>())
 {
     setWindowTitle(platform::qt::toQString(description.caption));
     setFont(dialogFont());
     setWindowIcon(windowIconFrom(platform::qt::toQString(description.icon)));
     setFixedSize(description.clientWidth / twipsPerPixel, description.clientHeight / twipsPerPixel);
-    // Fixed size: a title with minimize and close, and no maximize.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(frameFlags(description));
     // The layout is fixed and its captions are English: a right-to-left session (-reverse, or
     // an Arabic or Hebrew locale) would mirror the bars and their keys but not the places.
     setLayoutDirection(Qt::LeftToRight);
 
-    installAccessibleInterfaces(); // before the labels exist
+    installAccessibleInterfaces(); // before the window's first accessible interface is made
     buildControls(description);
-    describeControls(*this);
-
-    auto bar = [this](const char* name) {
-        return platform::qt::QtScrollBar(name, &control<QScrollBar>(name));
-    };
-    auto label
-        = [this](const char* name) { return platform::qt::QtLabel(name, &control<QLabel>(name)); };
-    auto textBox = [this](const char* name) {
-        return platform::qt::QtTextBox(name, &control<QLineEdit>(name));
-    };
-    m_operations = std::make_unique<Operations>(Operations { textBox("txtHex"), textBox("txtRGB"),
-        bar("scrB"), bar("scrG"), bar("scrR"), label("About"), label("rgbTEXT"), label("hrxTEXT"),
-        label("lblB"), label("lblG"), label("lblR"), label("lblColor") });
-    auto& ops = *m_operations;
-    m_form = std::make_unique<form::QuorvellForm>(form::FormControls { ops.txtHex, ops.txtRGB,
-        ops.scrB, ops.scrG, ops.scrR, ops.About, ops.rgbTEXT, ops.hrxTEXT, ops.lblB, ops.lblG,
-        ops.lblR, ops.lblColor, platform::qt::clipboardSource() });
-
+    m_form = std::make_unique<form::QuorvellForm>(
+        formControls(*this, platform::qt::clipboardSource()));
     m_confirmation = new CopyConfirmation(*this);
-    bindEventMap();
+    bindEventMap(description);
 }
 
 FormWindow::~FormWindow() = default;
@@ -142,9 +127,8 @@ void FormWindow::buildControls(const WindowDescription& description)
     // Built in the order of their tab positions, so a screen reader walking the window meets
     // them in that order, and later controls (the copy labels) lie above earlier ones (the
     // fields they overlap by a pixel).
-    std::vector<const ControlDescription*> tabOrder;
-    for (const ControlDescription& described : description.controls)
-        tabOrder.push_back(&described);
+    std::vector<const ControlDescription*> tabOrder(
+        description.controls.begin(), description.controls.end());
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
         [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
 
@@ -154,12 +138,18 @@ void FormWindow::buildControls(const WindowDescription& description)
         switch (described->kind) {
         case ControlKind::ScrollBar:
             widget = makeScrollBar(*described, this);
+            m_adapters->scrollBars.try_emplace(
+                described, std::string(described->name), static_cast<QScrollBar*>(widget));
             break;
         case ControlKind::Label:
             widget = makeLabel(*described, this);
+            m_adapters->labels.try_emplace(
+                described, std::string(described->name), static_cast<QLabel*>(widget));
             break;
         case ControlKind::TextBox:
             widget = makeTextBox(*described, this);
+            m_adapters->textBoxes.try_emplace(
+                described, std::string(described->name), static_cast<QLineEdit*>(widget));
             break;
         }
         widget->setObjectName(platform::qt::toQString(described->name));
@@ -167,6 +157,7 @@ void FormWindow::buildControls(const WindowDescription& description)
         widget->setToolTip(platform::qt::toQString(described->toolTip));
         if (!described->font.family.empty())
             widget->setFont(describedFont(described->font));
+        describeForAssistiveTechnology(*widget, *described);
         m_controls.emplace(std::string(described->name), widget);
 
         // Keyboard focus visits the controls that take it in the same order, starting with the
@@ -181,41 +172,39 @@ void FormWindow::buildControls(const WindowDescription& description)
     }
 }
 
-void FormWindow::bindEventMap()
+void FormWindow::bindEventMap(const WindowDescription& description)
 {
-    using Procedure = void (form::QuorvellForm::*)();
-    auto bindBar = [this](const char* name, const char* changeName, Procedure change,
-                       const char* scrollName, Procedure scrolling) {
-        auto& bar = control<ChannelBar>(name);
-        connect(&bar, &ChannelBar::changed, this, [this, changeName, change] {
-            m_dispatch.run(changeName, [&] { (form().*change)(); });
-        });
-        connect(&bar, &ChannelBar::scrolled, this, [this, scrollName, scrolling] {
-            m_dispatch.run(scrollName, [&] { (form().*scrolling)(); });
-        });
-    };
-    // A copy label that copied its field says so; a failed copy is reported instead.
-    auto bindClick = [this](const char* name, const char* procedureName, Procedure procedure,
-                         const char* copiedField = nullptr) {
-        auto& label = control<ClickLabel>(name);
-        QLineEdit* field = copiedField ? &control<QLineEdit>(copiedField) : nullptr;
-        connect(
-            &label, &ClickLabel::clicked, this, [this, procedureName, procedure, &label, field] {
-                const bool done = m_dispatch.run(procedureName, [&] { (form().*procedure)(); });
-                if (done && field)
-                    m_confirmation->confirm(field->text(), label);
+    for (const EventRow& row : description.events) {
+        switch (row.notification) {
+        case Notification::Load:
+            m_load = &row;
+            break;
+        case Notification::Change:
+            connect(&control<ChannelBar>(row.control->name), &ChannelBar::changed, this,
+                [this, &row] { dispatch(row); });
+            break;
+        case Notification::Scroll:
+            connect(&control<ChannelBar>(row.control->name), &ChannelBar::scrolled, this,
+                [this, &row] { dispatch(row); });
+            break;
+        case Notification::Click: {
+            auto& label = control<ClickLabel>(row.control->name);
+            // A copy label that copied its field says so; a failed copy is reported instead.
+            const QLineEdit* copied
+                = row.control->copies ? &control<QLineEdit>(row.control->copies->name) : nullptr;
+            connect(&label, &ClickLabel::clicked, this, [this, &row, &label, copied] {
+                if (dispatch(row) && copied)
+                    m_confirmation->confirm(copied->text(), label);
             });
-    };
+            break;
+        }
+        }
+    }
+}
 
-    bindBar("scrR", "scrR_Change", &form::QuorvellForm::scrR_Change, "scrR_Scroll",
-        &form::QuorvellForm::scrR_Scroll);
-    bindBar("scrG", "scrG_Change", &form::QuorvellForm::scrG_Change, "scrG_Scroll",
-        &form::QuorvellForm::scrG_Scroll);
-    bindBar("scrB", "scrB_Change", &form::QuorvellForm::scrB_Change, "scrB_Scroll",
-        &form::QuorvellForm::scrB_Scroll);
-    bindClick("rgbTEXT", "rgbTEXT_Click", &form::QuorvellForm::rgbTEXT_Click, "txtRGB");
-    bindClick("hrxTEXT", "hrxTEXT_Click", &form::QuorvellForm::hrxTEXT_Click, "txtHex");
-    bindClick("About", "About_Click", &form::QuorvellForm::About_Click);
+bool FormWindow::dispatch(const EventRow& row)
+{
+    return m_dispatch.run(row.procedure, row.userAction, [&] { (form().*row.run)(); });
 }
 
 void FormWindow::start()
@@ -226,7 +215,8 @@ void FormWindow::start()
 
 void FormWindow::load()
 {
-    m_dispatch.run("Form_Load", [this] { form().Form_Load(); });
+    if (m_load)
+        dispatch(*m_load);
 }
 
 QWidget* FormWindow::findControl(std::string_view name) const
@@ -235,6 +225,21 @@ QWidget* FormWindow::findControl(std::string_view name) const
     if (found == m_controls.end())
         throw std::logic_error("the window has no control named " + std::string(name));
     return found->second;
+}
+
+platform::IScrollBar& FormWindow::scrollBar(const ControlDescription& row)
+{
+    return m_adapters->scrollBars.at(&row);
+}
+
+platform::ILabel& FormWindow::label(const ControlDescription& row)
+{
+    return m_adapters->labels.at(&row);
+}
+
+platform::ITextBox& FormWindow::textBox(const ControlDescription& row)
+{
+    return m_adapters->textBoxes.at(&row);
 }
 
 const QPixmap& FormWindow::picture()

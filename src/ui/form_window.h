@@ -2,8 +2,8 @@
 #pragma once
 
 // The main window: built from its stored description, it paints the background picture, owns
-// the twelve controls and their Qt operations, and binds each notification of the event map to
-// its procedure in QuorvellForm through the dispatcher. Nothing else is handled. start() delivers
+// the controls and their Qt operations, and binds each notification of the event map to its
+// procedure in QuorvellForm through the dispatcher. Nothing else is handled. start() delivers
 // the load notification and only then shows the window, so it never shows empty fields.
 // Failures go to the given reporter, or to a message box over the window when none is given.
 
@@ -23,7 +23,7 @@ namespace ui {
 
 class CopyConfirmation;
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, private BuiltControls {
     Q_OBJECT
 
 public:
@@ -53,11 +53,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Operations;
+    struct QtAdapters;
 
     QWidget* findControl(std::string_view name) const;
     void buildControls(const WindowDescription& description);
-    void bindEventMap();
+    void bindEventMap(const WindowDescription& description);
+    // Runs the row's procedure; true when it completed.
+    bool dispatch(const EventRow& row);
+
+    platform::IScrollBar& scrollBar(const ControlDescription& row) override;
+    platform::ILabel& label(const ControlDescription& row) override;
+    platform::ITextBox& textBox(const ControlDescription& row) override;
 
     // The background picture is decoded on first paint, at the density the window is shown at.
     const QPixmap& picture();
@@ -67,8 +73,9 @@ private:
     int m_pictureScale = 0; // 1 or 2 once decoded
     std::map<std::string, QWidget*, std::less<>> m_controls;
     Dispatcher m_dispatch;
-    std::unique_ptr<Operations> m_operations;
+    std::unique_ptr<QtAdapters> m_adapters;
     std::unique_ptr<form::QuorvellForm> m_form;
+    const EventRow* m_load = nullptr;
     CopyConfirmation* m_confirmation = nullptr; // a child window, owned by this one
 };
 

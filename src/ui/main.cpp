@@ -1,5 +1,131 @@
 // SPDX-License-Identifier: MIT
-#include "ui/program.h"
+// The program's entry: builds the window from its description, delivers load, shows the window
+// and runs the event loop until the window closes; the exit status is the event loop's.
+
+#include "ui/form_window.h"
+#include "ui/shutdown_deadline.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// Qt says that it cannot reach a display in a few warnings and then ends the process through
+// qFatal, with advice to reinstall the application and a core dump. While the application
+// object is being made, this handler holds Qt's messages back: if Qt gives up, it prints one
+// line that names what is missing and ends with status 1; otherwise the messages are passed on
+// as they came.
+class PlatformStart {
+public:
+    PlatformStart() { s_previous = qInstallMessageHandler(&PlatformStart::hold); }
+
+    // The platform is up: Qt's messages so far are passed on, and later ones go straight on.
+    void succeeded()
+    {
+        qInstallMessageHandler(s_previous);
+        for (const auto& [type, context, message] : s_held) {
+            const QMessageLogContext replay(
+                context.file.constData(), context.line, nullptr, context.category.constData());
+            s_previous(type, replay, message);
+        }
+        s_held.clear();
+    }
+
+private:
+    struct Context {
+        QByteArray file;
+        int line = 0;
+        QByteArray category;
+    };
+    struct Held {
+        QtMsgType type;
+        Context context;
+        QString message;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "tintwell: %s\n", qPrintable(whatIsMissing()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        s_held.push_back({ type,
+            { QByteArray(context.file), context.line, QByteArray(context.category) }, message });
+    }
+
+    // Read from what Qt said while it tried: the display it could not open, or the platform it
+    // could not load.
+    static QString whatIsMissing()
+    {
+        static const QRegularExpression x11(QStringLiteral("could not connect to display ?(.*)$"));
+        static const QRegularExpression plugin(
+            QStringLiteral("Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
+        QString platform;
+        for (const Held& held : s_held) {
+            if (const auto match = x11.match(held.message); match.hasMatch()) {
+                const QString display = match.captured(1).trimmed();
+                return display.isEmpty()
+                    ? QStringLiteral(
+                        "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set")
+                    : QStringLiteral("cannot open display \"%1\"").arg(display);
+            }
+            if (const auto match = plugin.match(held.message); match.hasMatch())
+                platform = match.captured(2);
+        }
+        if (platform.startsWith(u"wayland"))
+            return QStringLiteral("cannot connect to the Wayland display \"%1\"")
+                .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+        if (!platform.isEmpty())
+            return QStringLiteral("cannot load the window system platform \"%1\"").arg(platform);
+        return QStringLiteral("cannot start the window system platform");
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::vector<Held> s_held;
+};
+
+int runProgram(int argc, char** argv)
+{
+    QApplication::setApplicationName(QStringLiteral("tintwell"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvell.tintwell"));
+    // Outlives the application object, whose destruction it bounds.
+    ShutdownDeadline deadline;
+    PlatformStart platformStart;
+    QApplication app(argc, argv);
+    platformStart.succeeded();
+    // The window is laid out to the pixel; one style keeps bars and fields the same everywhere.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    try {
+        FormWindow window(quorvellFormDescription());
+        window.start();
+        const int status = app.exec();
+        // The window is already hidden when the event loop ends. What remains is Qt's handover
+        // of a copied text to an X11 clipboard manager, which a working manager answers within
+        // milliseconds; one that does not answer within a second is not waited for.
+        deadline.arm(status, std::chrono::seconds(1));
+        return status;
+    } catch (const std::exception& error) {
+        // Only building the window can throw here; the procedures report their own failures.
+        std::fprintf(stderr, "tintwell: cannot start: %s\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+} // namespace ui
 
 int main(int argc, char** argv)
 {

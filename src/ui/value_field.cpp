@@ -8,8 +8,6 @@ namespace ui {
 ValueField::ValueField(QWidget* parent)
     : QLineEdit(parent)
 {
-    // The program never reads what is typed, so typing is refused; selecting and copying stay.
-    setReadOnly(true);
 }
 
 void ValueField::mouseDoubleClickEvent(QMouseEvent* event)

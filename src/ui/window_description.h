@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The stored description of the main window: caption, client size, picture, icon and the twelve
-// controls with their places, texts, colours, fonts, tooltips and tab positions. The window is
-// built from this table alone. Places and sizes are in twips (1/1440 inch, 15 to a pixel at
-// 96 dots per inch); colours are packed 0x00BBGGRR values or indices into the system scheme.
+// The stored description of the main window, one row per control and one row per notification.
+// A control's row holds everything the window knows of it: kind, place, caption, colours, font,
+// tooltip, tab position, range, what a screen reader is told, whether a click runs a procedure,
+// and which field a copy label copies. The event map's rows bind a control's notification to the
+// window module's procedure and say in the user's words what that procedure does. The window is
+// built from these tables; what it adds itself is the behaviour common to all controls of a kind
+// (ChannelBar, ClickLabel, ValueField) and the font the layout was measured for (window_fonts.h).
+// Places and sizes are in twips (1/1440 inch, 15 to a pixel at 96 dots per inch); colours are
+// packed 0x00BBGGRR values or indices into the system scheme.
+
+#include "form/form_controls.h"
+#include "form/quorvell_form.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -50,6 +57,17 @@ struct SliderRange {
     int value = 0;
 };
 
+// What assistive technology is told about a control beyond what it shows.
+struct AccessibleText {
+    // A label's name only while its caption is empty, unless the label copies a field: then it
+    // is always the name. Other controls: always.
+    std::string_view name = {};
+    // Empty: the tooltip, if any. A copy label is described by the text it would copy, and a
+    // swatch by its colour.
+    std::string_view description = {};
+    bool describedByColour = false;
+};
+
 struct ControlDescription {
     std::string_view name;
     ControlKind kind;
@@ -62,6 +80,20 @@ struct ControlDescription {
     FontSpec font = {};
     std::string_view toolTip = {};
     SliderRange range = {};
+    bool readOnly = false; // a text box the user can select in but not type into
+    AccessibleText accessible = {};
+    bool pressable = false; // a label whose click runs a procedure
+    const ControlDescription* copies = nullptr; // the field a copy label copies
+};
+
+enum class Notification { Load, Change, Scroll, Click };
+
+struct EventRow {
+    const ControlDescription* control; // nullptr: the window itself
+    Notification notification;
+    std::string_view procedure; // as reports name it
+    void (form::QuorvellForm::*run)();
+    std::string_view userAction; // what the procedure does, in the user's words
 };
 
 struct WindowDescription {
@@ -70,12 +102,26 @@ struct WindowDescription {
     int clientHeight; // twips
     std::string_view picture; // resource path
     std::string_view icon; // resource path
-    std::array<ControlDescription, 12> controls;
-
-    // The control of that name; throws std::out_of_range naming it when there is none.
-    const ControlDescription& control(std::string_view name) const;
+    bool minimizeButton;
+    bool maximizeButton;
+    std::array<const ControlDescription*, 12> controls;
+    std::array<EventRow, 10> events;
 };
 
 const WindowDescription& quorvellFormDescription();
+
+// The operations of a built window's controls, found by their rows.
+class BuiltControls {
+public:
+    virtual platform::IScrollBar& scrollBar(const ControlDescription& row) = 0;
+    virtual platform::ILabel& label(const ControlDescription& row) = 0;
+    virtual platform::ITextBox& textBox(const ControlDescription& row) = 0;
+
+protected:
+    ~BuiltControls() = default;
+};
+
+// What the window module reaches: each control's operations, by the name of its row.
+form::FormControls formControls(BuiltControls& built, platform::IClipboardSource& clipboard);
 
 } // namespace ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_fonts.h"
 
-#include "platform/qt/qt_string.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "substitute_window.h"
+#include "support/form_on_substitutes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@ namespace {
 
 using form::QuorvellForm;
 using platform::ControlError;
-using testing_support::SubstituteWindow;
+using testing_support::FormOnSubstitutes;
 
 struct CopyCase {
     const char* name;
     void (QuorvellForm::*click)();
-    substitute::SubstituteTextBox SubstituteWindow::*field;
+    substitute::SubstituteTextBox FormOnSubstitutes::*field;
     const char* fieldName;
     const char* afterRedToFull;
 };
@@ -37,7 +37,7 @@ protected:
     void click() { (w.form.*GetParam().click)(); }
     substitute::SubstituteTextBox& field() { return w.*GetParam().field; }
 
-    SubstituteWindow w;
+    FormOnSubstitutes w;
 };
 
 TEST_P(CopyCommand, PutsExactlyTheFieldTextAfterClearing)
@@ -69,28 +69,28 @@ TEST_P(CopyCommand, FollowsTheBarsAfterAMove)
 
 TEST_P(CopyCommand, LeavesTheClipboardEmptyWhenThePutFails)
 {
-    w.journal.failAt("Clipboard", "setText");
+    w.failures.failAt("Clipboard", "setText");
     EXPECT_THROW(click(), ControlError);
     EXPECT_EQ(w.clipboard.content(), std::nullopt);
 }
 
 TEST_P(CopyCommand, LeavesTheClipboardAloneWhenTheClearFails)
 {
-    w.journal.failAt("Clipboard", "clear");
+    w.failures.failAt("Clipboard", "clear");
     EXPECT_THROW(click(), ControlError);
     EXPECT_EQ(w.clipboard.content(), "held by another program");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLabels, CopyCommand,
-    testing::Values(CopyCase { "Rgb", &QuorvellForm::rgbTEXT_Click, &SubstituteWindow::txtRGB,
+    testing::Values(CopyCase { "Rgb", &QuorvellForm::rgbTEXT_Click, &FormOnSubstitutes::txtRGB,
                         "txtRGB", "255,96,142" },
         CopyCase {
-            "Hex", &QuorvellForm::hrxTEXT_Click, &SubstituteWindow::txtHex, "txtHex", "#FF608E" }),
+            "Hex", &QuorvellForm::hrxTEXT_Click, &FormOnSubstitutes::txtHex, "txtHex", "#FF608E" }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CopyCommand, GivesTheStartTextsExactly)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     w.form.rgbTEXT_Click();
     EXPECT_EQ(w.clipboard.content(), "20,96,142");

@@ -2,7 +2,7 @@
 // A failing control operation stops the running procedure at that step, leaves every earlier
 // output as written and every later one untouched, and reaches the outermost caller unchanged.
 
-#include "substitute_window.h"
+#include "support/form_on_substitutes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 using form::QuorvellForm;
 using platform::ControlError;
 using platform::Status;
-using testing_support::SubstituteWindow;
+using testing_support::FormOnSubstitutes;
 
 using Procedure = void (QuorvellForm::*)();
 
@@ -38,7 +38,7 @@ std::string interfaceOf(const std::string& object)
 
 // A started window whose bars were then moved without notifying, so every output the procedure
 // writes differs from what is already shown.
-void prepare(SubstituteWindow& w)
+void prepare(FormOnSubstitutes& w)
 {
     w.form.Form_Load();
     w.scrR.moveTo(1);
@@ -52,7 +52,7 @@ void prepare(SubstituteWindow& w)
 // The journal of a run without failure, cut just before the failing call.
 std::vector<std::string> entriesBefore(const FailureCase& c)
 {
-    SubstituteWindow reference;
+    FormOnSubstitutes reference;
     prepare(reference);
     (reference.form.*c.procedure)();
     const std::string call = c.object + '.' + c.operation;
@@ -77,9 +77,9 @@ class OperationFailure : public testing::TestWithParam<FailureCase> { };
 TEST_P(OperationFailure, StopsAtTheFailingStepAndNamesIt)
 {
     const auto& c = GetParam();
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     prepare(w);
-    w.journal.failAt(c.object, c.operation, Status::ControlGone, c.skip);
+    w.failures.failAt(c.object, c.operation, Status::ControlGone, c.skip);
 
     try {
         (w.form.*c.procedure)();
@@ -150,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(EveryOperationOfEveryProcedure, OperationFailure,
 
 TEST(OperationFailure, KeepsOutputsWrittenBeforeTheFailingStep)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     w.scrG.moveTo(200);
-    w.journal.failAt("txtHex", "setText");
+    w.failures.failAt("txtHex", "setText");
 
     EXPECT_THROW(w.form.scrG_Change(), ControlError);
 
@@ -165,8 +165,8 @@ TEST(OperationFailure, KeepsOutputsWrittenBeforeTheFailingStep)
 
 TEST(OperationFailure, ReachesFormLoadThroughANestedChangeNotification)
 {
-    SubstituteWindow w(testing_support::BarNotifications::Nested);
-    w.journal.failAt("lblColor", "setBackColor");
+    FormOnSubstitutes w(testing_support::BarNotifications::Nested);
+    w.failures.failAt("lblColor", "setBackColor");
     try {
         w.form.Form_Load();
         FAIL() << "no error left Form_Load";
@@ -178,27 +178,27 @@ TEST(OperationFailure, ReachesFormLoadThroughANestedChangeNotification)
 
 TEST(OperationFailure, OfTheNoticeKeepsFlagAndCaptionInStep)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
-    w.journal.failAt("About", "setCaption");
+    w.failures.failAt("About", "setCaption");
     EXPECT_THROW(w.form.About_Click(), ControlError);
     EXPECT_TRUE(w.form.aboutShown());
     EXPECT_EQ(w.About.caption(), QuorvellForm::notice);
 
-    w.journal.clearFailures();
+    w.failures.clear();
     w.form.About_Click();
     EXPECT_EQ(w.About.caption(), "") << "the next click hides the notice that still shows";
 }
 
 TEST(OperationFailure, AfterTheWindowRecoversOnTheNextSuccessfulChange)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     w.scrB.moveTo(0);
-    w.journal.failAt("txtRGB", "setText");
+    w.failures.failAt("txtRGB", "setText");
     EXPECT_THROW(w.form.scrB_Change(), ControlError);
 
-    w.journal.clearFailures();
+    w.failures.clear();
     w.form.scrB_Change();
     EXPECT_EQ(w.txtRGB.current(), "20,96,0");
     EXPECT_EQ(w.txtHex.current(), "#146000");

@@ -11,7 +11,7 @@
 //   TINTWELL_MODEL_STEPS=n  steps per seed (default 5000)
 // A long run: TINTWELL_MODEL_STEPS=1000000 form_tests --gtest_filter='Model*'
 
-#include "substitute_window.h"
+#include "support/form_on_substitutes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ namespace {
 
 using platform::ControlError;
 using platform::Status;
-using testing_support::SubstituteWindow;
+using testing_support::FormOnSubstitutes;
 
 constexpr std::array<const char*, 3> barNames { "scrR", "scrG", "scrB" };
 constexpr std::array<int, 3> startValues { 20, 96, 142 };
@@ -180,7 +180,7 @@ template <typename T> std::string printable(const std::optional<T>& value)
 }
 
 // Every difference between the window and the model, one per line; empty when they agree.
-std::string differences(const SubstituteWindow& w, const Model& m)
+std::string differences(const FormOnSubstitutes& w, const Model& m)
 {
     std::string found;
     auto compare
@@ -218,15 +218,18 @@ int fromEnvironment(const char* name, int fallback)
 using Procedure = void (form::QuorvellForm::*)();
 
 struct BarProcedures {
-    substitute::SubstituteScrollBar SubstituteWindow::*bar;
+    substitute::SubstituteScrollBar FormOnSubstitutes::*bar;
     Procedure change;
     Procedure scroll;
 };
 
 const std::array<BarProcedures, 3> barProcedures { {
-    { &SubstituteWindow::scrR, &form::QuorvellForm::scrR_Change, &form::QuorvellForm::scrR_Scroll },
-    { &SubstituteWindow::scrG, &form::QuorvellForm::scrG_Change, &form::QuorvellForm::scrG_Scroll },
-    { &SubstituteWindow::scrB, &form::QuorvellForm::scrB_Change, &form::QuorvellForm::scrB_Scroll },
+    { &FormOnSubstitutes::scrR, &form::QuorvellForm::scrR_Change,
+        &form::QuorvellForm::scrR_Scroll },
+    { &FormOnSubstitutes::scrG, &form::QuorvellForm::scrG_Change,
+        &form::QuorvellForm::scrG_Scroll },
+    { &FormOnSubstitutes::scrB, &form::QuorvellForm::scrB_Change,
+        &form::QuorvellForm::scrB_Scroll },
 } };
 
 struct Totals {
@@ -380,13 +383,13 @@ private:
             const Status status
                 = statuses[static_cast<std::size_t>(below(static_cast<int>(statuses.size())))];
             const int skip = below(3) == 0 ? below(4) : 0;
-            m_w.journal.failAt(object, operation, status, skip);
+            m_w.failures.failAt(object, operation, status, skip);
             m_m.plans.push_back({ object, operation, status, skip });
             ++m_totals.plans;
             return std::string("failAt(") + object + ", " + operation + ", status "
                 + std::to_string(static_cast<int>(status)) + ", skip " + std::to_string(skip) + ')';
         }
-        m_w.journal.clearFailures();
+        m_w.failures.clear();
         m_m.plans.clear();
         return "clearFailures";
     }
@@ -406,7 +409,7 @@ private:
     std::uint64_t m_seed;
     std::mt19937_64 m_random;
     Totals& m_totals;
-    SubstituteWindow m_w;
+    FormOnSubstitutes m_w;
     Model m_m;
     std::optional<Stop> m_actual;
     std::optional<Stop> m_expected;

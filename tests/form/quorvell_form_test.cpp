@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "substitute_window.h"
+#include "support/form_on_substitutes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@ namespace {
 
 using form::QuorvellForm;
 using testing_support::BarNotifications;
-using testing_support::SubstituteWindow;
+using testing_support::FormOnSubstitutes;
 
 constexpr color::PackedColor startColour = 9330708; // (20, 96, 142)
 
-void expectOutputs(const SubstituteWindow& w, const std::string& triple, const std::string& code,
+void expectOutputs(const FormOnSubstitutes& w, const std::string& triple, const std::string& code,
     color::PackedColor swatch)
 {
     EXPECT_EQ(w.txtRGB.current(), triple);
@@ -24,7 +24,7 @@ void expectOutputs(const SubstituteWindow& w, const std::string& triple, const s
 
 TEST(NewWindow, HasEmptyPairsAndHiddenNotice)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     EXPECT_EQ(w.form.hexR(), "");
     EXPECT_EQ(w.form.hexG(), "");
     EXPECT_EQ(w.form.hexB(), "");
@@ -36,7 +36,7 @@ class FormLoad : public testing::TestWithParam<BarNotifications> { };
 
 TEST_P(FormLoad, ShowsTheStartColourAndTheNotice)
 {
-    SubstituteWindow w(GetParam());
+    FormOnSubstitutes w(GetParam());
     w.form.Form_Load();
 
     EXPECT_EQ(w.scrR.current(), 20);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(BarsThatNotifyOrNot, FormLoad,
 
 TEST(FormLoad, RestoresTheStartStateWhateverTheBarsHeld)
 {
-    SubstituteWindow w(BarNotifications::Nested);
+    FormOnSubstitutes w(BarNotifications::Nested);
     w.scrR.moveTo(20); // equal to the start value, so setting it delivers no notification
     w.scrG.moveTo(255);
     w.form.Form_Load();
@@ -69,7 +69,7 @@ enum class Notification { Change, Scroll };
 
 struct ChannelCase {
     const char* name;
-    substitute::SubstituteScrollBar SubstituteWindow::*bar;
+    substitute::SubstituteScrollBar FormOnSubstitutes::*bar;
     void (QuorvellForm::*change)();
     void (QuorvellForm::*scroll)();
     color::Channel value;
@@ -88,7 +88,7 @@ class ChannelMove : public testing::TestWithParam<ChannelCase> { };
 TEST_P(ChannelMove, ChangeUpdatesSwatchAndBothFields)
 {
     const auto& c = GetParam();
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     (w.*c.bar).moveTo(c.value);
     (w.form.*c.change)();
@@ -98,7 +98,7 @@ TEST_P(ChannelMove, ChangeUpdatesSwatchAndBothFields)
 TEST_P(ChannelMove, ScrollUpdatesSwatchAndBothFields)
 {
     const auto& c = GetParam();
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     (w.*c.bar).moveTo(c.value);
     (w.form.*c.scroll)();
@@ -106,15 +106,15 @@ TEST_P(ChannelMove, ScrollUpdatesSwatchAndBothFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(OneChannel, ChannelMove,
-    testing::Values(ChannelCase { "RedToZero", &SubstituteWindow::scrR, &QuorvellForm::scrR_Change,
+    testing::Values(ChannelCase { "RedToZero", &FormOnSubstitutes::scrR, &QuorvellForm::scrR_Change,
                         &QuorvellForm::scrR_Scroll, 0, "0,96,142", "#00608E", 0x8E6000 },
-        ChannelCase { "GreenToTenInUpperCase", &SubstituteWindow::scrG, &QuorvellForm::scrG_Change,
+        ChannelCase { "GreenToTenInUpperCase", &FormOnSubstitutes::scrG, &QuorvellForm::scrG_Change,
             &QuorvellForm::scrG_Scroll, 10, "20,10,142", "#140A8E", 0x8E0A14 },
-        ChannelCase { "GreenTo200", &SubstituteWindow::scrG, &QuorvellForm::scrG_Change,
+        ChannelCase { "GreenTo200", &FormOnSubstitutes::scrG, &QuorvellForm::scrG_Change,
             &QuorvellForm::scrG_Scroll, 200, "20,200,142", "#14C88E", 9357332 },
-        ChannelCase { "BlueToFull", &SubstituteWindow::scrB, &QuorvellForm::scrB_Change,
+        ChannelCase { "BlueToFull", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
             &QuorvellForm::scrB_Scroll, 255, "20,96,255", "#1460FF", 0xFF6014 },
-        ChannelCase { "BlueToNine", &SubstituteWindow::scrB, &QuorvellForm::scrB_Change,
+        ChannelCase { "BlueToNine", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
             &QuorvellForm::scrB_Scroll, 9, "20,96,9", "#146009", 0x096014 }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -135,7 +135,7 @@ class AllChannels : public testing::TestWithParam<ExtremeCase> { };
 TEST_P(AllChannels, ReachTheEndsOfTheRange)
 {
     const auto& c = GetParam();
-    SubstituteWindow w(BarNotifications::Nested);
+    FormOnSubstitutes w(BarNotifications::Nested);
     w.form.Form_Load();
     w.scrR.setValue(c.value);
     w.scrG.setValue(c.value);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Extremes, AllChannels,
 
 TEST(Drag, OutputsFollowEveryScrollAndTheReleaseRepeatsTheLast)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     for (color::Channel green = 97; green <= 200; ++green) {
         w.scrG.moveTo(green);
@@ -166,7 +166,7 @@ TEST(Drag, OutputsFollowEveryScrollAndTheReleaseRepeatsTheLast)
 
 TEST(MakeRgb, ReadsTheBarsTwiceAndWritesEveryOutputInOrder)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     w.journal.clear();
     w.form.makeRGB();
@@ -179,7 +179,7 @@ TEST(MakeRgb, ReadsTheBarsTwiceAndWritesEveryOutputInOrder)
 TEST(MakeRgb, BuildsTheCodeFromTheStoredPairsNotFromTheBars)
 {
     // A bar moved without its change procedure leaves its pair, and so the code, as it was.
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     w.scrB.moveTo(0);
     w.form.makeRGB();
@@ -189,7 +189,7 @@ TEST(MakeRgb, BuildsTheCodeFromTheStoredPairsNotFromTheBars)
 
 TEST(AboutClick, TogglesTheNoticeBothWays)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
 
     w.form.About_Click();
@@ -203,7 +203,7 @@ TEST(AboutClick, TogglesTheNoticeBothWays)
 
 TEST(AboutClick, ChangesNothingButTheNotice)
 {
-    SubstituteWindow w;
+    FormOnSubstitutes w;
     w.form.Form_Load();
     w.journal.clear();
     w.form.About_Click();

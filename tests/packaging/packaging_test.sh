@@ -12,7 +12,7 @@ build=$1
 source_dir=$2
 close_window=${3:-}
 
-tools=(cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file lintian mandoc)
+tools=(cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file lintian mandoc nm)
 # On a display the packaged binary is also run as a desktop runs it, and closed politely.
 on_display=false
 if [ -n "${DISPLAY:-}" ] && [ -n "$close_window" ]; then
@@ -39,8 +39,8 @@ trap cleanup EXIT
 # The app id names the desktop entry, the metainfo and the icon, and the program hands it to Qt
 # as its desktop file name (the Wayland app id); both must agree or the shell shows a stray icon.
 app_id=$(sed -n 's/.*setDesktopFileName(QStringLiteral("\([^"]*\)")).*/\1/p' \
-    "$source_dir/src/ui/program.cpp")
-[ -n "$app_id" ] || fail "no setDesktopFileName(QStringLiteral(\"...\")) in src/ui/program.cpp"
+    "$source_dir/src/ui/main.cpp")
+[ -n "$app_id" ] || fail "no setDesktopFileName(QStringLiteral(\"...\")) in src/ui/main.cpp"
 echo "app id: $app_id"
 
 # Runs an AppStream validation and fails on any issue it lists, pedantic ones included.
@@ -91,6 +91,13 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 (cd "$stage" && find . -type f | sort) | sed 's/^/  /'
 check_tree "$stage"
 echo "ok: binary, desktop entry, metainfo and icons in place"
+
+echo "== no test machinery in the program"
+# The substitutes, their journal, the failure plan and the Qt failure seam are test support.
+machinery=$(nm -C "$stage/usr/bin/tintwell" 2>/dev/null \
+    | grep -E 'FailurePlan|Journal|Substitute|failureSeam|qtFailures|testing_support' || true)
+[ -z "$machinery" ] || fail "the installed program holds test machinery: $machinery"
+echo "ok: none of their symbols in the installed binary"
 
 echo "== desktop-file-validate"
 desktop_file=$stage/usr/share/applications/$app_id.desktop

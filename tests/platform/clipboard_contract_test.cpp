@@ -4,7 +4,7 @@
 
 #include "platform/control_error.h"
 #include "platform/qt/qt_clipboard.h"
-#include "platform/substitute/substitute_clipboard.h"
+#include "support/substitute_controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,8 +21,9 @@ struct SubstituteRig {
     bool holdsOnlyPlainText() const { return true; }
 
     substitute::Journal journal;
-    substitute::SubstituteClipboard clipboard { journal };
-    substitute::SubstituteClipboardSource global { clipboard, journal };
+    substitute::FailurePlan failures;
+    substitute::SubstituteClipboard clipboard { journal, failures };
+    substitute::SubstituteClipboardSource global { clipboard, journal, failures };
 };
 
 struct QtRig {

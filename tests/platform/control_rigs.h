@@ -4,13 +4,9 @@
 // One rig per implementation of each control: it makes the control, observes what a user would
 // see, and can take the control away. The typed contract tests run the same cases on each.
 
-#include "platform/qt/qt_color.h"
-#include "platform/qt/qt_label.h"
-#include "platform/qt/qt_scroll_bar.h"
-#include "platform/qt/qt_text_box.h"
-#include "platform/substitute/substitute_label.h"
-#include "platform/substitute/substitute_scroll_bar.h"
-#include "platform/substitute/substitute_text_box.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_conversions.h"
+#include "support/substitute_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,12 +28,13 @@ struct SubstituteBar {
     platform::IScrollBar& control() { return bar; }
     void destroy()
     {
-        journal.failAt(controlName, "value", platform::Status::ControlGone);
-        journal.failAt(controlName, "setValue", platform::Status::ControlGone);
+        failures.failAt(controlName, "value", platform::Status::ControlGone);
+        failures.failAt(controlName, "setValue", platform::Status::ControlGone);
     }
 
     substitute::Journal journal;
-    substitute::SubstituteScrollBar bar { controlName, journal };
+    substitute::FailurePlan failures;
+    substitute::SubstituteScrollBar bar { controlName, journal, failures };
     int notifications = 0;
 };
 
@@ -61,12 +58,13 @@ struct SubstituteLabel {
     std::optional<color::PackedColor> backColor() const { return label.backColor(); }
     void destroy()
     {
-        journal.failAt(controlName, "setCaption", platform::Status::ControlGone);
-        journal.failAt(controlName, "setBackColor", platform::Status::ControlGone);
+        failures.failAt(controlName, "setCaption", platform::Status::ControlGone);
+        failures.failAt(controlName, "setBackColor", platform::Status::ControlGone);
     }
 
     substitute::Journal journal;
-    substitute::SubstituteLabel label { controlName, journal };
+    substitute::FailurePlan failures;
+    substitute::SubstituteLabel label { controlName, journal, failures };
 };
 
 struct QtLabel {
@@ -89,12 +87,13 @@ struct SubstituteTextBox {
     std::string shown() const { return box.current(); }
     void destroy()
     {
-        journal.failAt(controlName, "text", platform::Status::ControlGone);
-        journal.failAt(controlName, "setText", platform::Status::ControlGone);
+        failures.failAt(controlName, "text", platform::Status::ControlGone);
+        failures.failAt(controlName, "setText", platform::Status::ControlGone);
     }
 
     substitute::Journal journal;
-    substitute::SubstituteTextBox box { controlName, journal };
+    substitute::FailurePlan failures;
+    substitute::SubstituteTextBox box { controlName, journal, failures };
 };
 
 struct QtTextBox {

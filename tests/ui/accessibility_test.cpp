@@ -103,8 +103,8 @@ TEST_F(Accessibility, EveryControlIsNamedAlsoWithTheNoticeHidden)
 {
     press("About");
     ASSERT_EQ(caption("About"), "");
-    for (const ui::ControlDescription& control : ui::quorvellFormDescription().controls) {
-        const std::string controlName(control.name);
+    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
+        const std::string controlName(control->name);
         SCOPED_TRACE(controlName);
         EXPECT_FALSE(name(controlName.c_str()).isEmpty());
     }

@@ -2,7 +2,7 @@
 // A failure that leaves a procedure is reported once, in plain words, and the window goes on.
 
 #include "platform/control_error.h"
-#include "platform/qt/fault_plan.h"
+#include "support/failure_plan.h"
 #include "ui/failure_dialog.h"
 #include "window_fixture.h"
 
@@ -45,9 +45,9 @@ TEST(NestedChange, AFailureStopsFormLoadAndIsReportedOnceUnderStartUp)
     std::vector<ui::FailureReport> reports;
     ui::FormWindow window(ui::quorvellFormDescription(),
         [&](const ui::FailureReport& report) { reports.push_back(report); });
-    platform::qt::FaultPlan::failAt("txtHex", "setText");
+    testing_support::qtFailures().failAt("txtHex", "setText");
     window.load();
-    platform::qt::FaultPlan::disarm();
+    testing_support::qtFailures().clear();
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].procedure, "Form_Load");
@@ -68,12 +68,12 @@ TEST(Dispatcher, ANestedFailureIsTheOuterProceduresFailure)
     std::vector<ui::FailureReport> reports;
     ui::Dispatcher dispatch([&](const ui::FailureReport& r) { reports.push_back(r); });
     bool outerWentOn = false;
-    dispatch.run("Form_Load", [&] {
-        dispatch.run("scrR_Change", [] { throw std::runtime_error("inner"); });
+    dispatch.run("Form_Load", "do it", [&] {
+        dispatch.run("scrR_Change", "do it", [] { throw std::runtime_error("inner"); });
         // No operation collected the failure: it still ends the outer procedure's report.
         outerWentOn = true;
     });
-    dispatch.run("About_Click", [] {});
+    dispatch.run("About_Click", "do it", [] {});
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].procedure, "Form_Load");
@@ -85,13 +85,13 @@ TEST(Dispatcher, TurnsEveryKindOfExceptionIntoOneReport)
 {
     std::vector<ui::FailureReport> reports;
     ui::Dispatcher dispatch([&](const ui::FailureReport& r) { reports.push_back(r); });
-    dispatch.run("hrxTEXT_Click", [] {
+    dispatch.run("hrxTEXT_Click", "do it", [] {
         throw platform::ControlError(
             "Clipboard", "IClipboard", "setText", platform::Status::ClipboardLost);
     });
-    dispatch.run("makeRGB", [] { throw std::runtime_error("out of range"); });
-    dispatch.run("About_Click", [] { throw 42; });
-    dispatch.run("scrR_Change", [] {});
+    dispatch.run("makeRGB", "do it", [] { throw std::runtime_error("out of range"); });
+    dispatch.run("About_Click", "do it", [] { throw 42; });
+    dispatch.run("scrR_Change", "do it", [] {});
 
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[0].object, "Clipboard");
@@ -104,27 +104,25 @@ TEST(Dispatcher, TurnsEveryKindOfExceptionIntoOneReport)
 TEST(Dispatcher, SurvivesAReporterThatThrows)
 {
     ui::Dispatcher dispatch([](const ui::FailureReport&) { throw std::bad_alloc(); });
-    EXPECT_NO_THROW(dispatch.run("makeRGB", [] { throw std::runtime_error("x"); }));
+    EXPECT_NO_THROW(dispatch.run("makeRGB", "do it", [] { throw std::runtime_error("x"); }));
 }
 
 TEST(FailureWording, NamesTheActionAndTheFailingOperation)
 {
-    ui::FailureReport report { "hrxTEXT_Click", "Clipboard", "IClipboard", "setText",
-        "the clipboard did not keep the text", -4 };
+    const ui::FailureReport report { "hrxTEXT_Click", "copy the HEX code", "Clipboard",
+        "IClipboard", "setText", "the clipboard did not keep the text", -4 };
     EXPECT_EQ(ui::summarize(report), "Could not copy the HEX code.");
     EXPECT_EQ(ui::logLine(report),
         "tintwell: hrxTEXT_Click failed: Clipboard.setText (IClipboard) failed: the clipboard did "
         "not keep the text (status -4)");
-    report.procedure = "scrG_Scroll";
-    EXPECT_EQ(ui::summarize(report), "Could not update the colour.");
 }
 
 TEST(FailureDialog, OpensOneBoxForARunOfFailures)
 {
     QWidget parent;
     auto report = ui::failureDialog(&parent);
-    const ui::FailureReport failure { "scrG_Scroll", "txtHex", "ITextBox", "setText",
-        "the control no longer exists", -2 };
+    const ui::FailureReport failure { "scrG_Scroll", "update the colour", "txtHex", "ITextBox",
+        "setText", "the control no longer exists", -2 };
     for (int i = 0; i < 5; ++i)
         report(failure);
     const auto boxes = parent.findChildren<QMessageBox*>();

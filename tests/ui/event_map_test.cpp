@@ -2,7 +2,7 @@
 // Real input through the window reaches exactly the procedures of the event map: bars by arrows,
 // trough, keyboard and dragging, the copy labels and the notice by clicks, and nothing else.
 
-#include "platform/qt/fault_plan.h"
+#include "support/failure_plan.h"
 #include "ui/copy_confirmation.h"
 #include "window_fixture.h"
 
@@ -264,9 +264,9 @@ TEST_F(EventMap, ACopyIsConfirmedBesideItsLabelForAWhileThenTheWindowIsAsBefore)
 
 TEST_F(EventMap, AFailedCopyIsReportedAndNotConfirmed)
 {
-    platform::qt::FaultPlan::failAt("Clipboard", "setText");
+    testing_support::qtFailures().failAt("Clipboard", "setText");
     click(rectOf("rgbTEXT").center());
-    platform::qt::FaultPlan::disarm();
+    testing_support::qtFailures().clear();
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_FALSE(window().copyConfirmation().isVisible());
 }
@@ -396,8 +396,8 @@ protected:
 TEST_F(RightToLeftSession, KeepsTheWholeWindowLeftToRight)
 {
     ASSERT_TRUE(QGuiApplication::isRightToLeft());
-    for (const ui::ControlDescription& control : ui::quorvellFormDescription().controls) {
-        const std::string name(control.name);
+    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
+        const std::string name(control->name);
         EXPECT_EQ(window().control<QWidget>(name).layoutDirection(), Qt::LeftToRight) << name;
     }
     EXPECT_GT(partOf("scrG", QStyle::SC_ScrollBarAddLine).center().x(),

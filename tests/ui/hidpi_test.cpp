@@ -131,11 +131,11 @@ TEST_F(DenseScreen, KeepsTheLogicalSizeAndEveryControlRectangle)
     const QImage image = window().grab().toImage();
     EXPECT_EQ(image.size(), (QSizeF(280, 170) * density->ratio).toSize());
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), density->ratio);
-    for (const ui::ControlDescription& control : ui::quorvellFormDescription().controls) {
-        const auto& r = control.rect;
+    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
+        const auto& r = control->rect;
         const QRect expected(r.left / ui::twipsPerPixel, r.top / ui::twipsPerPixel,
             r.width / ui::twipsPerPixel, r.height / ui::twipsPerPixel);
-        EXPECT_EQ(rectOf(std::string(control.name).c_str()), expected) << control.name;
+        EXPECT_EQ(rectOf(std::string(control->name).c_str()), expected) << control->name;
     }
 }
 

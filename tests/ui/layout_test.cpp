@@ -81,7 +81,8 @@ TEST_F(StartedWindow, HasAFixedClientAreaOfThePictureSizeWithoutMaximize)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window().windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
+    EXPECT_EQ(window().windowIcon().availableSizes(),
+        QList<QSize>({ { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 }, { 256, 256 } }));
 }
 
 TEST_F(StartedWindow, ColoursEachLetterAndCaptionAsDescribed)

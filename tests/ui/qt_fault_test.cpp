@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Each Qt-side operation the window logic uses, made to fail in the real window through the
-// FaultPlan seam and reached by the user input that runs it: the user gets exactly one report
-// naming the control and the operation, the window goes on taking input, and once the fault is
-// gone the next successful input brings every output back in line with the bars.
+// Each Qt-side operation the window logic uses, made to fail in the real window through the test
+// build's failure seam and reached by the user input that runs it: the user gets exactly one
+// report naming the control and the operation, the window goes on taking input, and once the
+// fault is gone the next successful input brings every output back in line with the bars.
 
-#include "platform/qt/fault_plan.h"
+#include "support/failure_plan.h"
 #include "ui/failure_dialog.h"
 #include "window_fixture.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using platform::qt::FaultPlan;
+using testing_support::qtFailures;
 using testing_support::StartedWindow;
 
 // The user inputs that reach the operations; each delivers exactly one notification.
@@ -74,7 +74,7 @@ public:
     void SetUp() override
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
-        injectedBefore = FaultPlan::injected();
+        injectedBefore = qtFailures().injected();
         // A fault on a start-up operation has to be armed before the window loads.
         if (GetParam().input == Input::Load)
             arm();
@@ -83,12 +83,12 @@ public:
 
     void TearDown() override
     {
-        FaultPlan::disarm();
+        qtFailures().clear();
         StartedWindow::TearDown();
     }
 
 protected:
-    void arm() { FaultPlan::failAt(GetParam().object, GetParam().operation); }
+    void arm() { qtFailures().failAt(GetParam().object, GetParam().operation); }
 
     void give(Input input)
     {
@@ -128,7 +128,7 @@ protected:
         EXPECT_EQ(report.operation, c.operation);
         EXPECT_EQ(report.status, static_cast<int>(platform::Status::Failed));
         EXPECT_EQ(ui::summarize(report), c.summary);
-        EXPECT_EQ(FaultPlan::injected() - injectedBefore, static_cast<long>(count));
+        EXPECT_EQ(qtFailures().injected() - injectedBefore, static_cast<long>(count));
     }
 
     // Swatch and both fields show the bars' colour.
@@ -160,7 +160,7 @@ TEST_P(QtFault, IsReportedOnceAndTheNextSuccessfulInputRepairsTheOutputs)
     if (c.input == Input::Load) {
         // Start-up stopped early, but the window is shown and takes input.
         EXPECT_TRUE(window().isVisible());
-        FaultPlan::disarm();
+        qtFailures().clear();
         // A failed start-up stored no pair for the channels it did not reach; each bar's next
         // change stores its own, after which everything agrees again.
         for (const char* name : { "scrR", "scrG", "scrB" }) {
@@ -173,7 +173,7 @@ TEST_P(QtFault, IsReportedOnceAndTheNextSuccessfulInputRepairsTheOutputs)
         // The window still answers the same input, with the same single report each time.
         give(c.input);
         expectOneReport(2);
-        FaultPlan::disarm();
+        qtFailures().clear();
         give(c.input);
         switch (c.input) {
         case Input::ClickRgbCopy:
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QtFaultDialog, ARunOfFailuresShowsOneNonModalBoxNamingTheControlAndOperation)
 {
     struct Disarm {
-        ~Disarm() { FaultPlan::disarm(); }
+        ~Disarm() { qtFailures().clear(); }
     } disarm;
     ui::FormWindow window(ui::quorvellFormDescription()); // reports through failureDialog
     window.start();
@@ -214,14 +214,14 @@ TEST(QtFaultDialog, ARunOfFailuresShowsOneNonModalBoxNamingTheControlAndOperatio
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     // Five failing changes in a row: five failures, one box.
-    FaultPlan::failAt("txtHex", "setText");
-    const long before = FaultPlan::injected();
+    qtFailures().failAt("txtHex", "setText");
+    const long before = qtFailures().injected();
     auto& green = window.control<ui::ChannelBar>("scrG");
     QWindow* handle = window.windowHandle();
     green.setFocus();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(handle, Qt::Key_Right);
-    EXPECT_EQ(FaultPlan::injected() - before, 5);
+    EXPECT_EQ(qtFailures().injected() - before, 5);
 
     const auto boxes = window.findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
@@ -234,7 +234,7 @@ TEST(QtFaultDialog, ARunOfFailuresShowsOneNonModalBoxNamingTheControlAndOperatio
     EXPECT_TRUE(box.informativeText().contains("setText")) << box.informativeText().toStdString();
 
     // With the box still open, the window takes the next input and all outputs agree again.
-    FaultPlan::disarm();
+    qtFailures().clear();
     green.setFocus();
     QTest::keyClick(handle, Qt::Key_Right);
     const int value = green.value();

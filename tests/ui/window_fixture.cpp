@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window_fixture.h"
 
-#include "scroll_bar_part.h"
+#include "support/scroll_bar_part.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

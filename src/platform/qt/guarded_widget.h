@@ -2,12 +2,11 @@
 #pragma once
 
 // The widget behind one control, as that control's Qt operations reach it: not owned, and
-// checked on every use. Each operation starts by asking for the widget, so the test seam sees
-// every call first, and a widget that has been destroyed fails with Status::ControlGone instead
-// of being touched.
+// checked on every use. Each operation starts by asking for the widget, so a widget that has
+// been destroyed fails with Status::ControlGone instead of being touched.
 
 #include "platform/control_error.h"
-#include "platform/qt/fault_plan.h"
+#include "platform/qt/failure_seam.h"
 
 #include <QPointer>
 
@@ -28,20 +27,15 @@ public:
     // The widget, for the named operation; throws ControlError naming control and operation.
     Widget& use(std::string_view operation) const
     {
-        FaultPlan::check(m_name, m_interfaceId, operation);
+        passFailureSeam(m_name, m_interfaceId, operation);
         if (!m_widget)
-            fail(operation, Status::ControlGone);
+            throw ControlError(m_name, m_interfaceId, operation, Status::ControlGone);
         return *m_widget;
-    }
-
-    [[noreturn]] void fail(std::string_view operation, Status status) const
-    {
-        throw ControlError(m_name, m_interfaceId, operation, status);
     }
 
 private:
     std::string m_name;
-    std::string_view m_interfaceId; // one of the interfaces' static names
+    std::string_view m_interfaceId; // one of the interfaces' static identities
     QPointer<Widget> m_widget;
 };
 

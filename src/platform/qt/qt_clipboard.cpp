@@ -2,8 +2,8 @@
 #include "platform/qt/qt_clipboard.h"
 
 #include "platform/control_error.h"
-#include "platform/qt/fault_plan.h"
-#include "platform/qt/qt_string.h"
+#include "platform/qt/failure_seam.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@ namespace platform::qt {
 
 namespace {
 
-bool hasClipboardOwnership()
+bool platformHasClipboardOwners()
 {
     const QString platform = QGuiApplication::platformName();
     return platform == u"xcb" || platform.startsWith(u"wayland");
@@ -22,13 +22,13 @@ bool hasClipboardOwnership()
 
 QClipboard& QtClipboard::system(std::string_view operation)
 {
-    // Every operation starts here, so the test seam sees each one first.
-    FaultPlan::check(name, interfaceName, operation);
+    // Every clipboard operation starts here, so the test build's seam sees each one first.
+    passFailureSeam(name, interfaceId, operation);
     QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
         ? QGuiApplication::clipboard()
         : nullptr;
     if (!clipboard)
-        throw ControlError(name, interfaceName, operation, Status::NoClipboard);
+        throw ControlError(name, interfaceId, operation, Status::NoClipboard);
     return *clipboard;
 }
 
@@ -43,15 +43,15 @@ void QtClipboard::setText(std::string_view text)
     const QString expected = toQString(text);
     clipboard.setText(expected, QClipboard::Clipboard);
     if (clipboard.text(QClipboard::Clipboard) != expected
-        || (hasClipboardOwnership() && !clipboard.ownsClipboard()))
-        throw ControlError(name, interfaceName, "setText", Status::ClipboardLost);
+        || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
+        throw ControlError(name, interfaceId, "setText", Status::ClipboardLost);
 }
 
 IClipboard& QtClipboardSource::clipboard()
 {
-    FaultPlan::check(name, interfaceName, "clipboard");
+    passFailureSeam(name, interfaceId, "clipboard");
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw ControlError(name, interfaceName, "clipboard", Status::NoClipboard);
+        throw ControlError(name, interfaceId, "clipboard", Status::NoClipboard);
     return m_clipboard;
 }
 

@@ -5,7 +5,7 @@
 // it afterwards and, where the window system has clipboard ownership (X11, Wayland), that this
 // process owns it, so a refused copy is reported instead of passing for success.
 
-#include "platform/i_clipboard.h"
+#include "platform/control_operations.h"
 
 class QClipboard;
 

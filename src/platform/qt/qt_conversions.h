@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: MIT
-#include "platform/qt/qt_color.h"
+#pragma once
+
+// The window logic keeps texts as UTF-8 in std::string and colours as packed 0x00BBGGRR values;
+// Qt wants QString and QColor.
+
+#include "color/color_format.h"
+
+#include <QColor>
+#include <QString>
+
+#include <string_view>
 
 namespace platform::qt {
 
-QColor toQColor(color::PackedColor packed)
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline QColor toQColor(color::PackedColor packed)
 {
     // Red sits in the lowest byte, blue in the third.
     return QColor(static_cast<int>(packed & 0xFFu), static_cast<int>((packed >> 8) & 0xFFu),
         static_cast<int>((packed >> 16) & 0xFFu));
 }
 
-color::PackedColor toPacked(const QColor& colour)
+inline color::PackedColor toPacked(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
     return static_cast<color::PackedColor>(rgb.red())

@@ -4,7 +4,7 @@
 // Planned failures of control operations, for tests: failAt("txtHex", "setText") makes that
 // operation throw the ControlError a real failure would, before it changes any state, on every
 // call until the plan is cleared; a plan may let some calls pass first. The substitutes consult
-// one through their journal, the Qt operations one through their test seam.
+// the plan they are given; the test build of the Qt operations consults qtFailures().
 
 #include "platform/control_error.h"
 
@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace testing_support {
 
 class FailurePlan {
 public:
     // After `skip` successful calls, every further call of object.operation fails with status.
-    void failAt(std::string_view object, std::string_view operation, Status status = Status::Failed,
-        int skip = 0);
+    void failAt(std::string_view object, std::string_view operation,
+        platform::Status status = platform::Status::Failed, int skip = 0);
     void clear() { m_failures.clear(); }
     bool empty() const { return m_failures.empty(); }
 
@@ -32,7 +32,7 @@ private:
     struct PlannedFailure {
         std::string object;
         std::string operation;
-        Status status;
+        platform::Status status;
         int skip;
     };
 
@@ -40,4 +40,8 @@ private:
     long m_injected = 0;
 };
 
-} // namespace platform
+// The plan the Qt operations of the test build consult before every operation, so a window test
+// can make a Qt-side operation fail as if the toolkit had refused it.
+FailurePlan& qtFailures();
+
+} // namespace testing_support

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "platform/failure_plan.h"
-
-#include "platform/control_error.h"
+#include "support/failure_plan.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace testing_support {
 
 void FailurePlan::failAt(
-    std::string_view object, std::string_view operation, Status status, int skip)
+    std::string_view object, std::string_view operation, platform::Status status, int skip)
 {
     m_failures.push_back({ std::string(object), std::string(operation), status, skip });
 }
@@ -25,7 +23,7 @@ void FailurePlan::check(
         return;
     }
     ++m_injected;
-    throw ControlError(object, interfaceId, operation, planned->status);
+    throw platform::ControlError(object, interfaceId, operation, planned->status);
 }
 
-} // namespace platform
+} // namespace testing_support
