@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/expected_outputs.h"
 #include "support/form_on_substitutes.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,9 @@ namespace {
 
 using form::QuorvellForm;
 using testing_support::BarNotifications;
+using testing_support::ExpectedOutputs;
 using testing_support::FormOnSubstitutes;
-
-constexpr color::PackedColor startColour = 9330708; // (20, 96, 142)
+using testing_support::startOutputs;
 
 void expectOutputs(const FormOnSubstitutes& w, const std::string& triple, const std::string& code,
     color::PackedColor swatch)
@@ -20,6 +21,24 @@ void expectOutputs(const FormOnSubstitutes& w, const std::string& triple, const 
     EXPECT_EQ(w.txtRGB.current(), triple);
     EXPECT_EQ(w.txtHex.current(), code);
     EXPECT_EQ(w.lblColor.backColor(), swatch);
+}
+
+void expectOutputs(const FormOnSubstitutes& w, const ExpectedOutputs& expected)
+{
+    expectOutputs(w, expected.triple, expected.code, expected.swatch);
+}
+
+// The one place the start colour and what it shows are spelled out; every other test reads
+// QuorvellForm::startColour and the oracle's startOutputs().
+TEST(StartColour, IsTwentyNinetySixOneFortyTwo)
+{
+    constexpr auto start = QuorvellForm::startColour;
+    EXPECT_EQ(start.red, 20);
+    EXPECT_EQ(start.green, 96);
+    EXPECT_EQ(start.blue, 142);
+    EXPECT_EQ(startOutputs().triple, "20,96,142");
+    EXPECT_EQ(startOutputs().code, "#14608E");
+    EXPECT_EQ(startOutputs().swatch, 9330708u);
 }
 
 TEST(NewWindow, HasEmptyPairsAndHiddenNotice)
@@ -39,10 +58,11 @@ TEST_P(FormLoad, ShowsTheStartColourAndTheNotice)
     FormOnSubstitutes w(GetParam());
     w.form.Form_Load();
 
-    EXPECT_EQ(w.scrR.current(), 20);
-    EXPECT_EQ(w.scrG.current(), 96);
-    EXPECT_EQ(w.scrB.current(), 142);
-    expectOutputs(w, "20,96,142", "#14608E", startColour);
+    constexpr auto start = QuorvellForm::startColour;
+    EXPECT_EQ(w.scrR.current(), start.red);
+    EXPECT_EQ(w.scrG.current(), start.green);
+    EXPECT_EQ(w.scrB.current(), start.blue);
+    expectOutputs(w, startOutputs());
     EXPECT_EQ(w.form.hexR(), "14");
     EXPECT_EQ(w.form.hexG(), "60");
     EXPECT_EQ(w.form.hexB(), "8E");
@@ -61,7 +81,7 @@ TEST(FormLoad, RestoresTheStartStateWhateverTheBarsHeld)
     w.scrR.moveTo(20); // equal to the start value, so setting it delivers no notification
     w.scrG.moveTo(255);
     w.form.Form_Load();
-    expectOutputs(w, "20,96,142", "#14608E", startColour);
+    expectOutputs(w, startOutputs());
     EXPECT_EQ(w.form.hexR(), "14");
 }
 
@@ -83,40 +103,38 @@ void PrintTo(const ChannelCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ChannelMove : public testing::TestWithParam<ChannelCase> { };
+class ChannelMove : public testing::TestWithParam<std::tuple<ChannelCase, Notification>> { };
 
-TEST_P(ChannelMove, ChangeUpdatesSwatchAndBothFields)
+// A change and a scroll notification update the same outputs: a scroll runs the change.
+TEST_P(ChannelMove, UpdatesSwatchAndBothFields)
 {
-    const auto& c = GetParam();
+    const auto& [c, notification] = GetParam();
     FormOnSubstitutes w;
     w.form.Form_Load();
     (w.*c.bar).moveTo(c.value);
-    (w.form.*c.change)();
-    expectOutputs(w, c.triple, c.code, c.swatch);
-}
-
-TEST_P(ChannelMove, ScrollUpdatesSwatchAndBothFields)
-{
-    const auto& c = GetParam();
-    FormOnSubstitutes w;
-    w.form.Form_Load();
-    (w.*c.bar).moveTo(c.value);
-    (w.form.*c.scroll)();
+    (w.form.*(notification == Notification::Change ? c.change : c.scroll))();
     expectOutputs(w, c.triple, c.code, c.swatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneChannel, ChannelMove,
-    testing::Values(ChannelCase { "RedToZero", &FormOnSubstitutes::scrR, &QuorvellForm::scrR_Change,
-                        &QuorvellForm::scrR_Scroll, 0, "0,96,142", "#00608E", 0x8E6000 },
-        ChannelCase { "GreenToTenInUpperCase", &FormOnSubstitutes::scrG, &QuorvellForm::scrG_Change,
-            &QuorvellForm::scrG_Scroll, 10, "20,10,142", "#140A8E", 0x8E0A14 },
-        ChannelCase { "GreenTo200", &FormOnSubstitutes::scrG, &QuorvellForm::scrG_Change,
-            &QuorvellForm::scrG_Scroll, 200, "20,200,142", "#14C88E", 9357332 },
-        ChannelCase { "BlueToFull", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
-            &QuorvellForm::scrB_Scroll, 255, "20,96,255", "#1460FF", 0xFF6014 },
-        ChannelCase { "BlueToNine", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
-            &QuorvellForm::scrB_Scroll, 9, "20,96,9", "#146009", 0x096014 }),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    testing::Combine(
+        testing::Values(
+            ChannelCase { "RedToZero", &FormOnSubstitutes::scrR, &QuorvellForm::scrR_Change,
+                &QuorvellForm::scrR_Scroll, 0, "0,96,142", "#00608E", 0x8E6000 },
+            ChannelCase { "GreenToTenInUpperCase", &FormOnSubstitutes::scrG,
+                &QuorvellForm::scrG_Change, &QuorvellForm::scrG_Scroll, 10, "20,10,142", "#140A8E",
+                0x8E0A14 },
+            ChannelCase { "GreenTo200", &FormOnSubstitutes::scrG, &QuorvellForm::scrG_Change,
+                &QuorvellForm::scrG_Scroll, 200, "20,200,142", "#14C88E", 9357332 },
+            ChannelCase { "BlueToFull", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
+                &QuorvellForm::scrB_Scroll, 255, "20,96,255", "#1460FF", 0xFF6014 },
+            ChannelCase { "BlueToNine", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
+                &QuorvellForm::scrB_Scroll, 9, "20,96,9", "#146009", 0x096014 }),
+        testing::Values(Notification::Change, Notification::Scroll)),
+    [](const auto& testCase) {
+        return std::string(std::get<0>(testCase.param).name)
+            + (std::get<1>(testCase.param) == Notification::Change ? "ByChange" : "ByScroll");
+    });
 
 struct ExtremeCase {
     color::Channel value;
@@ -155,9 +173,10 @@ TEST(Drag, OutputsFollowEveryScrollAndTheReleaseRepeatsTheLast)
     for (color::Channel green = 97; green <= 200; ++green) {
         w.scrG.moveTo(green);
         w.form.scrG_Scroll();
-        ASSERT_EQ(w.txtRGB.current(), color::rgbText(20, green, 142));
-        ASSERT_EQ(w.txtHex.current(), "#14" + color::hexPair(green) + "8E");
-        ASSERT_EQ(w.lblColor.backColor(), color::packRGB(20, green, 142));
+        const auto expected = testing_support::expectedOutputs(20, green, 142);
+        ASSERT_EQ(w.txtRGB.current(), expected.triple);
+        ASSERT_EQ(w.txtHex.current(), expected.code);
+        ASSERT_EQ(w.lblColor.backColor(), expected.swatch);
     }
     w.form.scrG_Change();
     expectOutputs(w, "20,200,142", "#14C88E", 9357332);

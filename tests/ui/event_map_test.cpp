@@ -32,13 +32,12 @@ protected:
             pixelAt(rectOf("lblColor").center()) };
     }
 
+    // Green moved to this value from the start colour, and every output shows it.
     void expectGreen(int green)
     {
+        constexpr auto start = form::QuorvellForm::startColour;
         EXPECT_EQ(bar("scrG").value(), green);
-        EXPECT_EQ(fieldText("txtRGB"), QStringLiteral("20,%1,142").arg(green));
-        EXPECT_EQ(fieldText("txtHex"),
-            QStringLiteral("#14%1").arg(green, 2, 16, QChar('0')).toUpper() + "8E");
-        EXPECT_EQ(pixelAt(rectOf("lblColor").center()), QColor(20, green, 142));
+        expectShows(start.red, green, start.blue);
     }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -4,6 +4,7 @@
 // report naming the control and the operation, the window goes on taking input, and once the
 // fault is gone the next successful input brings every output back in line with the bars.
 
+#include "support/expected_outputs.h"
 #include "support/failure_plan.h"
 #include "ui/failure_dialog.h"
 #include "window_fixture.h"
@@ -131,20 +132,6 @@ protected:
         EXPECT_EQ(qtFailures().injected() - injectedBefore, static_cast<long>(count));
     }
 
-    // Swatch and both fields show the bars' colour.
-    void expectOutputsInLine()
-    {
-        const int r = bar("scrR").value(), g = bar("scrG").value(), b = bar("scrB").value();
-        EXPECT_EQ(fieldText("txtRGB"), QStringLiteral("%1,%2,%3").arg(r).arg(g).arg(b));
-        EXPECT_EQ(fieldText("txtHex"),
-            QStringLiteral("#%1%2%3")
-                .arg(r, 2, 16, QChar('0'))
-                .arg(g, 2, 16, QChar('0'))
-                .arg(b, 2, 16, QChar('0'))
-                .toUpper());
-        EXPECT_EQ(pixelAt(rectOf("lblColor").center()), QColor(r, g, b));
-    }
-
     long injectedBefore = 0;
 };
 
@@ -190,7 +177,7 @@ TEST_P(QtFault, IsReportedOnceAndTheNextSuccessfulInputRepairsTheOutputs)
             break;
         }
     }
-    expectOutputsInLine();
+    expectShowsTheBars();
     EXPECT_EQ(reports.size(), c.input == Input::Load ? 1u : 2u) << "a report after disarming";
 }
 
@@ -237,10 +224,11 @@ TEST(QtFaultDialog, ARunOfFailuresShowsOneNonModalBoxNamingTheControlAndOperatio
     qtFailures().clear();
     green.setFocus();
     QTest::keyClick(handle, Qt::Key_Right);
-    const int value = green.value();
-    EXPECT_EQ(window.control<QLineEdit>("txtRGB").text(), QStringLiteral("20,%1,142").arg(value));
-    EXPECT_EQ(window.control<QLineEdit>("txtHex").text(),
-        QStringLiteral("#14%1").arg(value, 2, 16, QChar('0')).toUpper() + "8E");
+    const auto expected
+        = testing_support::expectedOutputs(window.control<QScrollBar>("scrR").value(),
+            green.value(), window.control<QScrollBar>("scrB").value());
+    EXPECT_EQ(window.control<QLineEdit>("txtRGB").text().toStdString(), expected.triple);
+    EXPECT_EQ(window.control<QLineEdit>("txtHex").text().toStdString(), expected.code);
     EXPECT_EQ(window.findChildren<QMessageBox*>().size(), 1);
 }
 

@@ -9,6 +9,7 @@
 //   TINTWELL_FUZZ_SEED   seed (default fixed; "random" draws one); a failure prints it
 //   TINTWELL_FUZZ_TRACE  when set, prints every action as it is given
 
+#include "support/expected_outputs.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -298,14 +299,10 @@ private:
 
     QString expectedText(const char* field)
     {
-        const int r = bar("scrR").value(), g = bar("scrG").value(), b = bar("scrB").value();
-        if (qstrcmp(field, "txtRGB") == 0)
-            return QStringLiteral("%1,%2,%3").arg(r).arg(g).arg(b);
-        return QStringLiteral("#%1%2%3")
-            .arg(r, 2, 16, QChar('0'))
-            .arg(g, 2, 16, QChar('0'))
-            .arg(b, 2, 16, QChar('0'))
-            .toUpper();
+        const auto expected = testing_support::expectedOutputs(
+            bar("scrR").value(), bar("scrG").value(), bar("scrB").value());
+        return QString::fromStdString(
+            qstrcmp(field, "txtRGB") == 0 ? expected.triple : expected.code);
     }
 
     // What no longer agrees, or nothing.

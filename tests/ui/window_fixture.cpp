@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window_fixture.h"
 
+#include "platform/qt/qt_conversions.h"
+#include "support/expected_outputs.h"
 #include "support/scroll_bar_part.h"
 
 #include <QClipboard>
@@ -63,6 +65,19 @@ void StartedWindow::wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers
     QWheelEvent event(point, handle->mapToGlobal(point), QPoint(), angleDelta, Qt::NoButton,
         modifiers, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(handle, &event);
+}
+
+void StartedWindow::expectShows(int red, int green, int blue)
+{
+    const ExpectedOutputs expected = expectedOutputs(red, green, blue);
+    EXPECT_EQ(fieldText("txtRGB").toStdString(), expected.triple);
+    EXPECT_EQ(fieldText("txtHex").toStdString(), expected.code);
+    EXPECT_EQ(pixelAt(rectOf("lblColor").center()), platform::qt::toQColor(expected.swatch));
+}
+
+void StartedWindow::expectShowsTheBars()
+{
+    expectShows(bar("scrR").value(), bar("scrG").value(), bar("scrB").value());
 }
 
 void StartedWindow::key(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers)

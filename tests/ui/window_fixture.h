@@ -41,6 +41,11 @@ protected:
     void wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void key(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    // The swatch and both fields show this colour, as the one oracle of expected outputs says.
+    void expectShows(int red, int green, int blue);
+    // ... the colour the three bars hold.
+    void expectShowsTheBars();
+
     std::vector<ui::FailureReport> reports;
 
 private:
