@@ -12,6 +12,7 @@
 #include "ui/channel_bar.h"
 #include "ui/click_label.h"
 #include "ui/failure_dialog.h"
+#include "ui/fixed_size_window_guard.h"
 #include "ui/window_fonts.h"
 
 #include <QLineEdit>
@@ -109,6 +110,7 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
     // Fixed size: a title with minimize and close, and no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    FixedSizeWindowGuard::install(*this); // Wayland's title bar offers maximise all the same
 
     installAccessibleInterfaces(); // before the labels exist
     buildControls(description);
