@@ -3,7 +3,11 @@
 
 // The system clipboard through QClipboard. Putting text checks that the clipboard really holds
 // it afterwards and, where the window system has clipboard ownership (X11, Wayland), that this
-// process owns it, so a refused copy is reported instead of passing for success.
+// process owns it, so a copy X11 refuses is reported instead of passing for success. On Wayland
+// the check cannot see a refusal: the compositor accepts a selection only for a recent enough
+// input serial (Weston ignores it when another client set one after our last input, as after a
+// screen reader's press action) and ignores it silently, with no error and no cancelled event,
+// so Qt keeps its data source and text() and ownsClipboard() still report success.
 
 #include "platform/i_clipboard.h"
 
