@@ -10,6 +10,7 @@
 #include "ui/click_label.h"
 #include "ui/copy_confirmation.h"
 #include "ui/failure_dialog.h"
+#include "ui/fixed_size_window_guard.h"
 #include "ui/value_field.h"
 #include "ui/window_fonts.h"
 
@@ -108,6 +109,7 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
     setWindowIcon(windowIconFrom(platform::qt::toQString(description.icon)));
     setFixedSize(description.clientWidth / twipsPerPixel, description.clientHeight / twipsPerPixel);
     setWindowFlags(frameFlags(description));
+    FixedSizeWindowGuard::install(*this); // Wayland's title bar offers maximise all the same
     // The layout is fixed and its captions are English: a right-to-left session (-reverse, or
     // an Arabic or Hebrew locale) would mirror the bars and their keys but not the places.
     setLayoutDirection(Qt::LeftToRight);

@@ -5,8 +5,8 @@
 
 namespace substitute {
 
-SubstituteScrollBar::SubstituteScrollBar(std::string name, Journal& journal,
-    FailurePlan& failures, color::Channel minimum, color::Channel maximum)
+SubstituteScrollBar::SubstituteScrollBar(std::string name, Journal& journal, FailurePlan& failures,
+    color::Channel minimum, color::Channel maximum)
     : m_name(std::move(name))
     , m_journal(journal)
     , m_failures(failures)

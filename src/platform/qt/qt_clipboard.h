@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The system clipboard through QClipboard. Putting text checks that the clipboard really holds
-// it afterwards and, where the window system has clipboard ownership (X11, Wayland), that this
-// process owns it, so a refused copy is reported instead of passing for success.
+// The system clipboard through QClipboard. Putting text reads the clipboard back afterwards and,
+// where the window system has clipboard owners (X11, Wayland), checks that this process owns it,
+// so a copy that does not stay is reported instead of passing for success. On X11 the read-back
+// is what sees a refusal: Qt's ownsClipboard() stays true when the X server refused the
+// ownership, but text() then asks the real owner. On Wayland neither can see one: the
+// compositor accepts a selection only for a recent enough input serial (Weston ignores it when
+// another client set one after our last input, as after a screen reader's press action) and
+// ignores it silently, with no error and no cancelled event, so Qt keeps its data source and
+// text() and ownsClipboard() still report success.
 
 #include "platform/control_operations.h"
 

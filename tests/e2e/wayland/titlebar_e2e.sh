@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The built program under Weston's desktop shell, where Qt draws the title bar with its own
+# minimise, maximise and close buttons. Every button but close is clicked with real input, and
+# the title bar double-clicked; then the same program must still run with its 280 x 170 client
+# area, and a copy label must still put its text on the clipboard.
+# Usage: titlebar_e2e.sh <tintwell binary>
+set -euo pipefail
+
+app=$1
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "${work:-}/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
+    [ -s "${work:-}/weston.log" ] && tail -n 20 "$work/weston.log" | sed 's/^/  weston: /' >&2
+    exit 1
+}
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../await.sh"
+source "$here/weston.sh"
+
+# A plain background and no panel: what lies around the window is known, and no launcher
+# waits where the pointer passes.
+background='#203040'
+cat >"$work/weston.ini" <<INI
+[shell]
+panel-position=none
+background-color=0xff${background#\#}
+locking=false
+INI
+start_weston desktop-shell.so --config="$work/weston.ini"
+
+wl-copy --foreground 'held by another program' &
+seed_pid=$!
+expect_clipboard 'held by another program' "another program's text"
+
+start_app
+locate_window
+echo "ok: the window shows at ($left, $top) on Weston's output"
+
+# Qt's title bar is 30 pixels high over a 3-pixel frame; its buttons are 18 pixels square,
+# 5 apart and 8 from the right end of the frame, centred in the bar. As points of the client
+# area (whose left is 3 pixels in from the frame's):
+title_y=-15
+minimise_x=$((286 - 8 - 18 * 3 - 5 * 2 + 9 - 3))
+maximise_x=$((286 - 8 - 18 * 2 - 5 + 9 - 3))
+title_x=100
+
+# pixels <WxH+X+Y>: the number of colours in that part of the screenshot, and the first one.
+pixels() { convert "$work/shot.png" -crop "$1" +repage -format '%k %[hex:p{0,0}]' info:; }
+
+# The client area is 280 x 170 when the frame's right and bottom sides, 3 pixels wide, are one
+# colour right next to it, and only the background lies beyond them.
+client_area() {
+    screenshot >"$work/shot.png"
+    local right bottom beyond_right beyond_bottom
+    right=$(pixels "3x170+$((left + 280))+$top")
+    bottom=$(pixels "280x3+$left+$((top + 170))")
+    beyond_right=$(pixels "1x203+$((left + 283))+$((top - 30))")
+    beyond_bottom=$(pixels "286x1+$((left - 3))+$((top + 173))")
+    if [ "${right%% *}" = 1 ] && [ "$right" = "$bottom" ] \
+        && [ "$beyond_right" = "1 ${background#\#}" ] \
+        && [ "$beyond_bottom" = "$beyond_right" ]; then
+        echo "280x170"
+    else
+        echo "not 280x170 (frame: '$right' '$bottom', beyond: '$beyond_right' '$beyond_bottom')"
+    fi
+}
+
+window_shown() { [[ $(swatch_box) =~ ^63x63 ]] && echo shown || echo hidden; }
+
+# After each action the window is found again, alive and at its size.
+expect_window() {
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended after $1"
+    locate_window
+    await_output "client area after $1" 280x170 50 client_area
+}
+
+expect_window "start"
+
+click_at "$maximise_x" "$title_y"
+expect_window "a click on maximise"
+
+point_at "$title_x" "$title_y"
+xdotool click --repeat 2 --delay 100 1
+expect_window "a double click on the title bar"
+
+click_at "$minimise_x" "$title_y"
+await_output "the window after a click on minimise" hidden 50 window_shown
+# Weston's window switcher (Super+Tab) brings back a minimised window.
+point_at 0 0
+xdotool keydown super key Tab keyup super
+expect_window "a click on minimise and Super+Tab"
+
+click_at 44 104
+expect_clipboard '20,96,142' "RGB | Copy -> after the title bar's buttons"
+click_at 44 136
+expect_clipboard '#14608E' "HEX | Copy -> after the title bar's buttons"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the test"
+if grep -q '^tintwell:' "$work/app.log"; then
+    fail "the program reported failures"
+fi
+echo "ok: the same program (pid $app_pid) runs at 280 x 170 and copies"

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// The fixed-size guard's steps, driven the way Qt's Wayland platform drives them: the request
+// for the maximised state, the compositor's confirmation, the next frame, and the normal state.
+// Under the offscreen platform the state reports are sent by hand.
+
+#include "ui/fixed_size_window_guard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize fixedSize(280, 170);
+
+// What the platform sends when the compositor has applied a state.
+void reportApplied(QWindow& window, Qt::WindowStates states)
+{
+    const Qt::WindowStates before = window.windowStates();
+    window.setWindowStates(states);
+    QWindowStateChangeEvent event(before);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+bool isFixed(const QWidget& window)
+{
+    return window.minimumSize() == fixedSize && window.maximumSize() == fixedSize;
+}
+
+TEST(FixedSizeWindowGuard, IsLeftOutWhereTheWindowManagerHonoursTheSizeLimits)
+{
+    QWidget window;
+    window.setFixedSize(fixedSize);
+    EXPECT_EQ(ui::FixedSizeWindowGuard::install(window), nullptr);
+}
+
+TEST(FixedSizeWindowGuard, LiftsTheLimitsForAMaximiseAndRestoresThemInTheNormalState)
+{
+    QWidget window;
+    window.setFixedSize(fixedSize);
+    ui::FixedSizeWindowGuard guard(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow& native = *window.windowHandle();
+
+    // The title bar's maximise button asks the native window directly.
+    native.setWindowStates(Qt::WindowMaximized);
+    EXPECT_TRUE(guard.isReleased());
+    EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    // A state report that is not the maximised one keeps the limits lifted: the maximised
+    // configuration may still be on its way.
+    reportApplied(native, Qt::WindowNoState);
+    native.setWindowStates(Qt::WindowMaximized);
+    EXPECT_TRUE(guard.isReleased());
+
+    // Confirmed: the normal state is asked for only after the maximised frame is painted.
+    reportApplied(native, Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(native.windowStates(), Qt::WindowMaximized);
+    window.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(native.windowStates(), Qt::WindowNoState);
+
+    reportApplied(native, Qt::WindowNoState);
+    EXPECT_FALSE(guard.isReleased());
+    EXPECT_TRUE(isFixed(window));
+    EXPECT_EQ(window.size(), fixedSize);
+}
+
+TEST(FixedSizeWindowGuard, ReturnsFromAMaximiseTheCompositorStarted)
+{
+    QWidget window;
+    window.setFixedSize(fixedSize);
+    ui::FixedSizeWindowGuard guard(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow& native = *window.windowHandle();
+
+    reportApplied(native, Qt::WindowMaximized);
+    EXPECT_TRUE(guard.isReleased());
+    window.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(native.windowStates(), Qt::WindowNoState);
+    reportApplied(native, Qt::WindowNoState);
+    EXPECT_TRUE(isFixed(window));
+}
+
+TEST(FixedSizeWindowGuard, LeavesMinimiseAndFullScreenAlone)
+{
+    QWidget window;
+    window.setFixedSize(fixedSize);
+    ui::FixedSizeWindowGuard guard(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow& native = *window.windowHandle();
+
+    native.setWindowStates(Qt::WindowMinimized);
+    EXPECT_FALSE(guard.isReleased());
+    native.setWindowStates(Qt::WindowFullScreen);
+    reportApplied(native, Qt::WindowFullScreen);
+    EXPECT_FALSE(guard.isReleased());
+    EXPECT_TRUE(isFixed(window));
+}
+
+} // namespace
