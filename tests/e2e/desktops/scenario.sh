@@ -250,7 +250,7 @@ poll_equal "$(hex_text "$RED")" 30 clipboard \
 if [ "$DT_KIND" = wayland ]; then
     wl-copy --foreground 'held by another program' &
 else
-    printf 'held by another program' | xclip -selection clipboard -i -quiet >/dev/null &
+    printf 'held by another program' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 fi
 track_pid $!
 poll_equal 'held by another program' 50 clipboard || bad copy "another program's text did not arrive"
