@@ -3,7 +3,7 @@
 # One end-to-end scenario of the built program on one desktop, with real input through that
 # desktop: the window and its decoration, keys and the wheel on a bar, the copy labels,
 # maximise and fullscreen asked for every way the desktop offers, and closing as the desktop
-# closes a window. The desktop's own part (how to start it, how to ask it for maximise,
+# closes a window. What differs per desktop (how to start it, how to ask it for maximise,
 # fullscreen and close) is in <desktop>.sh beside this file.
 #
 # Every check prints "ok: <step>: ..." or "FAIL: <step>: ..." and the run goes on, so one run
@@ -358,7 +358,7 @@ close_and_record() {
     fi
     local now later
     now=$(clipboard)
-    sleep 1 # what a clipboard manager does in its first second is part of the record
+    sleep 1 # what a clipboard manager does in its first second belongs to the record
     later=$(clipboard)
     if [ "$later" = "$(rgb_text "$RED")" ]; then
         note close "$what: the copied text stays on the clipboard after the program ends"

@@ -55,8 +55,8 @@ def walk(node):
 node = walk(json.load(sys.stdin))
 if node:
     value = node
-    for part in sys.argv[1].split("."):
-        value = value[part]
+    for key in sys.argv[1].split("."):
+        value = value[key]
     print(value)
 ' "$1"
 }
