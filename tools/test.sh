@@ -6,7 +6,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/setup.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev clang-format-14 \
+# The desktops the end-to-end scenario runs on (tests/e2e/desktops), and the tools it drives
+# them with.
+DESKTOP_PACKAGES=(sway kwin-wayland mutter openbox xfwm4 xfce4-clipman wmctrl)
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
+    libgtest-dev libbenchmark-dev clang-format-14 \
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev strace \
     desktop-file-utils appstream dpkg-dev file lintian mandoc \
     weston wl-clipboard qt6-wayland \
@@ -29,9 +34,10 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer (see
 # docs/reliability.md). Every finding ends its program; reports go to files, so one from a
 # program that an end-to-end script started is not lost in that script's log, and any report
-# fails the run. Left out: packaging (checks the install, not the code) and reliability (memory
+# fails the run. Left out: packaging (checks the install, not the code), reliability (memory
 # growth and system-call traces measure the sanitizers themselves; LeakSanitizer cannot run
-# under strace).
+# under strace) and desktops (the desktop matrix checks how each desktop treats the window; the
+# program's own paths it runs are the e2e tests' ones, and a second pass would double its time).
 sanitize_build="$root/build-sanitize"
 echo "== sanitizers ($sanitize_build)"
 (
@@ -51,7 +57,7 @@ echo "== sanitizers ($sanitize_build)"
     cmake --build "$sanitize_build" -j "$(nproc)"
     status=0
     ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" \
-        --label-exclude 'packaging|reliability' || status=$?
+        --label-exclude 'packaging|reliability|desktops' || status=$?
     if compgen -G "$reports/*" >/dev/null; then
         cat "$reports"/* >&2
         echo "sanitizer reports: $(ls "$reports" | wc -l), see above" >&2

@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+# mutter 43 (GNOME's window manager) nested on Xvfb as a Wayland compositor, software
+# rendering, on a private session bus. Without GNOME Shell it offers no window menu; it gives no
+# server-side decoration, so Qt draws its own title bar. Its default keys: Super+Up maximises,
+# Alt+F4 closes.
+DT_KIND=wayland
+DT_TOOLS=(mutter dbus-daemon)
+DT_WAYS=("title-bar maximise button" "title-bar double click" "Super+Up (maximise key)")
+DT_CLOSE_HOW="Alt+F4"
+source "$here/qt_titlebar.sh"
+
+dt_start() {
+    start_session_bus
+    env LIBGL_ALWAYS_SOFTWARE=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        mutter --nested --wayland --no-x11 --wayland-display tintwell-dt \
+        >"$DESKTOP_LOG" 2>&1 &
+    track_pid $!
+    local mutter=$!
+    for _ in $(seq 200); do
+        [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ] && break
+        kill -0 "$mutter" 2>/dev/null || skip "mutter did not start: $(tail -n 3 "$DESKTOP_LOG")"
+        sleep 0.1
+    done
+    [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ] || skip "mutter made no socket within 20 s"
+    export WAYLAND_DISPLAY=tintwell-dt
+    SCREEN=$(await_nested_output) || skip "mutter's window did not appear on Xvfb"
+    focus_nested
+}
+
+dt_request() {
+    case $1 in
+    "title-bar maximise button") qt_maximise_button ;;
+    "title-bar double click") qt_title_double_click ;;
+    "Super+Up (maximise key)")
+        activate
+        [ "$2" = on ] && key super+Up || key super+Down
+        ;;
+    esac
+}
+
+# Waits for the configure mutter sends in answer, from the program's protocol log.
+dt_settle() {
+    local before=${CONFIGURES:-0} now
+    for _ in $(seq 20); do
+        now=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
+        [ "$now" -gt "$before" ] && break
+        sleep 0.1
+    done
+    CONFIGURES=$now
+    note maximise "$1 ($2): last configure: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$APP_LOG" | tail -n 1)"
+}
+
+dt_close() {
+    activate
+    key alt+F4
+}

@@ -1,0 +1,12 @@
+# SPDX-License-Identifier: MIT
+# Qt's own title bar on Wayland (qt6-wayland's default decoration), in client-area coordinates:
+# a 30 px bar above the client area with minimise, maximise and close at its right end.
+QT_TITLE_Y=-16
+QT_MAXIMISE_X=243
+QT_CLOSE_X=266
+qt_maximise_button() { click_at "$QT_MAXIMISE_X" "$QT_TITLE_Y"; }
+qt_close_button() { click_at "$QT_CLOSE_X" "$QT_TITLE_Y"; }
+qt_title_double_click() {
+    at 120 "$QT_TITLE_Y"
+    xdotool click --repeat 2 --delay 80 1
+}

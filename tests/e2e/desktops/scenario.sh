@@ -1,0 +1,386 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# One end-to-end scenario of the built program on one desktop, with real input through that
+# desktop: the window and its decoration, keys and the wheel on a bar, the copy labels,
+# maximise and fullscreen asked for every way the desktop offers, and closing as the desktop
+# closes a window. What differs per desktop (how to start it, how to ask it for maximise,
+# fullscreen and close) is in <desktop>.sh beside this file.
+#
+# Every check prints "ok: <step>: ..." or "FAIL: <step>: ..." and the run goes on, so one run
+# shows every step; "note: <step>: ..." records what a desktop does where either way is right
+# (the decoration, whether a copied text outlives the program). report.sh turns these lines
+# into the table in docs/desktop.md.
+#
+# Usage: scenario.sh <desktop> <tintwell binary>
+# Environment: TINTWELL_EXPECT_CONFIRMATION=1 also checks the copy confirmation window.
+set -uo pipefail
+
+desktop=$1
+app=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+FAILED=0
+ok() { echo "ok: $1: $2"; }
+bad() {
+    echo "FAIL: $1: $2"
+    FAILED=1
+}
+note() { echo "note: $1: $2"; }
+# fail: a failure after which nothing else can be checked.
+fail() {
+    echo "FAIL: $*"
+    show_logs
+    exit 1
+}
+show_logs() {
+    [ -n "${APP_LOG:-}" ] && [ -s "$APP_LOG" ] \
+        && grep -v '^\[' "$APP_LOG" | tail -n 20 | sed 's/^/  app: /'
+    [ -n "${DESKTOP_LOG:-}" ] && [ -s "$DESKTOP_LOG" ] \
+        && tail -n 20 "$DESKTOP_LOG" | sed "s/^/  $desktop: /"
+    return 0
+}
+
+source "$here/../session.sh"
+source "$here/$desktop.sh"
+
+echo "desktop: $desktop"
+for tool in Xvfb xdotool xwininfo xprop import convert "${DT_TOOLS[@]}"; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+if [ "$DT_KIND" = wayland ]; then
+    for tool in wl-copy wl-paste; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+else
+    command -v xclip >/dev/null || skip "xclip is not installed"
+fi
+
+make_workdir
+trap 'cleanup_started; rm -rf "$WORK"' EXIT
+export XDG_RUNTIME_DIR=$WORK/runtime
+DESKTOP_LOG=$WORK/desktop.log
+start_xvfb
+dt_start # sets SCREEN: the X window that shows the desktop and takes our pointer input
+echo "ok: start: $desktop runs on $DISPLAY"
+
+# ---- the program -------------------------------------------------------------------------
+
+clipboard() { "${DT_KIND}_clipboard"; }
+
+APP_PID=
+APP_LOG=
+start_app() {
+    APP_LOG=$WORK/app-$(date +%s%N).log
+    if [ "$DT_KIND" = wayland ]; then
+        # Only the Wayland platform: the program must not fall back to X11. The protocol log
+        # shows the app id, the configures the desktop sends and the geometry the window takes.
+        env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app" >"$APP_LOG" 2>&1 &
+    else
+        QT_QPA_PLATFORM=xcb "$app" >"$APP_LOG" 2>&1 &
+    fi
+    APP_PID=$!
+    track_pid "$APP_PID"
+}
+
+# find_window <RRGGBB>: finds the window by its swatch (sets LEFT, TOP) and, on X11, its id.
+find_window() {
+    await_swatch "$SCREEN" "$1" 100 || return 1
+    if [ "$DT_KIND" = x11 ]; then
+        WIN=$(xdotool search --onlyvisible --name '^Quorvell Tintwell 1\.0$' | head -n 1)
+        [ -n "$WIN" ] || return 1
+    fi
+}
+
+# Pointer input at a point of the client area, real input through the desktop.
+at() { xdotool mousemove --window "$SCREEN" $((LEFT + $1)) $((TOP + $2)); }
+click_at() {
+    at "$1" "$2"
+    xdotool click 1
+}
+copy_rgb() { click_at 44 104; }
+copy_hex() { click_at 44 136; }
+# The background picture right of the fields: a click there raises and activates the window
+# but moves no focus inside it. The pointer is moved there in two steps: a nested compositor
+# may take the first motion into its window as the entry alone.
+activate() {
+    at 240 110
+    click_at 250 118
+}
+key() { xdotool key --delay 40 "$@"; }
+
+# The program's state as the test knows it: only the red bar moves.
+RED=20
+rgb_text() { echo "$1,96,142"; }
+hex_text() { printf '#%02X608E' "$1"; }
+swatch_colour() { printf '%02X608E' "$1"; }
+swatch_now() { pixel "$SCREEN" $((LEFT + 232)) $((TOP + 40)); }
+
+# decoration: server-side or Qt's own, from what the desktop answered.
+decoration() {
+    if [ "$DT_KIND" = wayland ]; then
+        if grep -Eq 'zxdg_toplevel_decoration_v1@[0-9]+\.configure\(2\)|org_kde_kwin_server_decoration@[0-9]+\.mode\(2\)' "$APP_LOG"; then
+            echo server-side
+        else
+            echo "Qt's own"
+        fi
+    else
+        local extents
+        extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p')
+        if [ -n "$extents" ] && [ "$extents" != "0, 0, 0, 0" ]; then
+            echo "server-side (frame $extents)"
+        else
+            echo none
+        fi
+    fi
+}
+
+# client_size: the client area's size as "WxH", from the window system's side.
+client_size() {
+    if declare -F dt_client_size >/dev/null; then
+        dt_client_size
+    elif [ "$DT_KIND" = wayland ]; then
+        # The last geometry the window committed; with Qt's own decoration it includes the
+        # frame (3 px at the sides and bottom, the 30 px title bar), except in full screen.
+        local geometry w h
+        geometry=$(grep -o 'xdg_surface@[0-9]*\.set_window_geometry([^)]*)' "$APP_LOG" | tail -n 1)
+        [[ $geometry =~ \(-?[0-9]+,\ -?[0-9]+,\ ([0-9]+),\ ([0-9]+)\) ]] || { echo unknown; return; }
+        w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]}
+        if [ "$(decoration)" = "Qt's own" ] && [ "$w" = 286 ] && [ "$h" = 203 ]; then
+            w=280 h=170
+        fi
+        echo "${w}x${h}"
+    else
+        xwininfo -id "$WIN" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
+    fi
+}
+
+# copy_check <step> <what>: both copy labels give the state's texts, the RGB one last.
+copy_check() {
+    copy_hex
+    if poll_equal "$(hex_text "$RED")" 30 clipboard; then
+        copy_rgb
+        if poll_equal "$(rgb_text "$RED")" 30 clipboard; then
+            ok "$1" "$2: copies give $(hex_text "$RED") and $(rgb_text "$RED")"
+            return 0
+        fi
+    fi
+    bad "$1" "$2: a copy gave '$POLLED'"
+}
+
+# start_and_find: starts the program and finds its window in the start colour.
+start_and_find() {
+    start_app
+    if ! find_window 14608E; then
+        if grep -q 'Could not find the Qt platform plugin' "$APP_LOG"; then
+            skip "Qt's platform plugin for $DT_KIND is not installed"
+        fi
+        fail "window: no window in the start colour appeared on $desktop"
+    fi
+    RED=20
+}
+
+# ---- 1. the window -------------------------------------------------------------------------
+
+start_and_find
+ok window "found by its swatch at ($LEFT, $TOP)"
+if [ "$DT_KIND" = wayland ]; then
+    grep -q 'set_app_id("org.quorvell.tintwell")' "$APP_LOG" \
+        && ok window "app id org.quorvell.tintwell" \
+        || bad window "no app id org.quorvell.tintwell in the protocol log"
+    grep -q 'set_title("Quorvell Tintwell 1.0")' "$APP_LOG" \
+        && ok window "titled 'Quorvell Tintwell 1.0'" \
+        || bad window "no title 'Quorvell Tintwell 1.0' in the protocol log"
+else
+    title=$(xprop -id "$WIN" _NET_WM_NAME)
+    [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Quorvell Tintwell 1.0"' ] \
+        && ok window "titled 'Quorvell Tintwell 1.0'" || bad window "title: $title"
+fi
+declare -F dt_window_facts >/dev/null && dt_window_facts
+size=$(client_size)
+[ "$size" = 280x170 ] && ok window "client area 280x170" || bad window "client area $size"
+note window "decoration: $(decoration)"
+
+# ---- 2. keys, a modifier and the wheel on the red bar --------------------------------------
+
+# The red bar has the focus at start; the click on the background only activates the window.
+activate
+
+# move <what> <change> <xdotool arguments...>: one input, then the copy and the swatch.
+move() {
+    local what=$1 change=$2 expected verb
+    shift 2
+    # Reading the clipboard may have taken the keyboard focus: wl-paste, where a compositor
+    # offers no clipboard protocol for tools, shows a surface of its own for a moment.
+    activate
+    xdotool "$@"
+    expected=$((RED + change))
+    [ "$change" -gt 0 ] && verb="adds one" || verb="takes one away"
+    copy_rgb
+    if poll_equal "$(rgb_text "$expected")" 30 clipboard; then
+        ok keys "$what $verb -> $POLLED"
+        RED=$expected
+    else
+        bad keys "$what should give $(rgb_text "$expected"), the copy gave '$POLLED'"
+        [[ $POLLED =~ ^([0-9]+),96,142$ ]] && RED=${BASH_REMATCH[1]}
+    fi
+    if poll_equal "$(swatch_colour "$RED")" 30 swatch_now; then
+        ok keys "$what: the swatch follows ($POLLED)"
+    else
+        bad keys "$what: the swatch shows $POLLED, expected $(swatch_colour "$RED")"
+    fi
+}
+move Right +1 key Right
+
+move Left -1 key Left
+move Up +1 key Up
+move Down -1 key Down
+move PageUp +1 key Prior
+move PageDown -1 key Next
+move Shift+Right +1 key shift+Right
+move "wheel up" +1 mousemove --window "$SCREEN" $((LEFT + 108)) $((TOP + 16)) click 4
+move "wheel down" -1 mousemove --window "$SCREEN" $((LEFT + 108)) $((TOP + 16)) click 5
+copy_hex
+poll_equal "$(hex_text "$RED")" 30 clipboard \
+    && ok keys "the HEX copy follows -> $POLLED" \
+    || bad keys "the HEX copy gave '$POLLED', expected $(hex_text "$RED")"
+
+# ---- 3. the copy labels --------------------------------------------------------------------
+
+# Another program's text first, so each copy is seen to replace it.
+if [ "$DT_KIND" = wayland ]; then
+    wl-copy --foreground 'held by another program' &
+else
+    printf 'held by another program' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+fi
+track_pid $!
+poll_equal 'held by another program' 50 clipboard || bad copy "another program's text did not arrive"
+copy_rgb
+poll_equal "$(rgb_text "$RED")" 30 clipboard \
+    && ok copy "RGB | Copy -> gives exactly '$POLLED'" \
+    || bad copy "RGB | Copy -> gave '$POLLED', expected '$(rgb_text "$RED")'"
+copy_hex
+poll_equal "$(hex_text "$RED")" 30 clipboard \
+    && ok copy "HEX | Copy -> gives exactly '$POLLED'" \
+    || bad copy "HEX | Copy -> gave '$POLLED', expected '$(hex_text "$RED")'"
+
+# The confirmation after a copy: a small window next to the label for about 1.5 s.
+below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + 114))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+confirmation() {
+    if [ "$DT_KIND" = x11 ]; then
+        xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
+    else
+        [ "$(below_label)" != "$plain" ] && echo shown
+    fi
+}
+if [ "${TINTWELL_EXPECT_CONFIRMATION:-0}" = 1 ]; then
+    plain=$(below_label)
+    copy_rgb
+    if [ "$DT_KIND" = x11 ]; then
+        shown="Copied $(rgb_text "$RED")"
+    else
+        shown=shown
+    fi
+    if poll_equal "$shown" 20 confirmation; then
+        ok copy "a confirmation shows ($shown)"
+        poll_equal '' 50 confirmation \
+            && ok copy "the confirmation goes again" \
+            || bad copy "the confirmation is still there after 5 s"
+    else
+        bad copy "no confirmation '$shown' after the copy (saw '$POLLED')"
+    fi
+else
+    note copy "confirmation not checked (TINTWELL_EXPECT_CONFIRMATION is not 1)"
+fi
+
+# ---- 4. maximise and fullscreen ------------------------------------------------------------
+
+# After a request: the program lives on (same process), keeps its 280 x 170 client area, is
+# found again by its swatch, and its copies work.
+after_request() {
+    local what=$1 status
+    if exited "$APP_PID"; then
+        wait "$APP_PID"
+        status=$?
+        bad maximise "$what: the program ended (status $status): $(grep -v '^\[' "$APP_LOG" | tail -n 3 | tr '\n' ' ')"
+        # A fresh program, so the remaining requests and steps are still checked.
+        start_and_find
+        activate
+        return 1
+    fi
+    if ! await_swatch "$SCREEN" "$(swatch_colour "$RED")" 50; then
+        bad maximise "$what: the window's swatch is no longer on the screen"
+        return 1
+    fi
+    local size
+    size=$(client_size)
+    if [ "$size" = 280x170 ]; then
+        ok maximise "$what: same process, client area 280x170"
+    else
+        bad maximise "$what: client area $size"
+    fi
+    copy_check maximise "$what"
+}
+
+for way in "${DT_WAYS[@]}"; do
+    dt_request "$way" on
+    declare -F dt_settle >/dev/null && dt_settle "$way" on
+    after_request "$way" || continue
+    dt_request "$way" off
+    declare -F dt_settle >/dev/null && dt_settle "$way" off
+    after_request "$way, then back" || true
+done
+
+# ---- 5. closing ------------------------------------------------------------------------------
+
+# close_and_record <what>: closes the window as the desktop does, expects exit status 0
+# within a second, and records whether the copied text outlives the program.
+close_and_record() {
+    local what=$1 t0 t1 status=0
+    activate
+    copy_rgb
+    poll_equal "$(rgb_text "$RED")" 30 clipboard || bad close "$what: the copy before closing gave '$POLLED'"
+    t0=$(now_ms)
+    dt_close
+    for _ in $(seq 200); do
+        exited "$APP_PID" && break
+        sleep 0.02
+    done
+    t1=$(now_ms)
+    if ! exited "$APP_PID"; then
+        bad close "$what: the program still runs $((t1 - t0)) ms after $DT_CLOSE_HOW"
+        return
+    fi
+    wait "$APP_PID" || status=$?
+    if [ "$status" -eq 0 ] && [ $((t1 - t0)) -le 1000 ]; then
+        ok close "$what: $DT_CLOSE_HOW ends the program with status 0 in $((t1 - t0)) ms"
+    else
+        bad close "$what: $DT_CLOSE_HOW ended the program with status $status after $((t1 - t0)) ms"
+    fi
+    local now later
+    now=$(clipboard)
+    sleep 1 # what a clipboard manager does in its first second belongs to the record
+    later=$(clipboard)
+    if [ "$later" = "$(rgb_text "$RED")" ]; then
+        note close "$what: the copied text stays on the clipboard after the program ends"
+    else
+        note close "$what: the copied text is gone after the program ends (right after: '$now', a second later: '$later')"
+    fi
+    if grep -q '^tintwell:' "$APP_LOG"; then
+        bad close "$what: the program reported failures: $(grep '^tintwell:' "$APP_LOG" | tr '\n' ' ')"
+    fi
+}
+
+close_and_record "without a clipboard manager"
+
+if declare -F dt_clipboard_manager >/dev/null; then
+    dt_clipboard_manager # sets MANAGER to its name
+    start_and_find
+    activate
+    close_and_record "with $MANAGER"
+fi
+
+[ "$FAILED" -eq 0 ] || {
+    show_logs
+    exit 1
+}
+echo "ok: all checks passed on $desktop"

@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: MIT
+# The Xfce window manager on Xvfb with its default settings (read through xfconf on a private
+# session bus): Alt+F10 toggles maximise, Alt+F11 fullscreen, Alt+F4 closes. The close is run
+# a second time with xfce4-clipman as the clipboard manager.
+source "$here/x11_wm.sh"
+DT_TOOLS=(xfwm4 wmctrl xclip dbus-daemon xfce4-clipman)
+DT_WAYS=("wmctrl maximise" "wmctrl fullscreen" "title-bar double click"
+    "Alt+F10 (maximise key)" "Alt+F11 (fullscreen key)")
+
+dt_start() {
+    start_session_bus
+    x11_start_wm xfwm4 --compositor=off --sm-client-disable
+}
+
+dt_request() {
+    case $1 in
+    "Alt+F10 (maximise key)")
+        activate
+        key alt+F10
+        ;;
+    "Alt+F11 (fullscreen key)")
+        activate
+        key alt+F11
+        ;;
+    *) x11_request "$@" ;;
+    esac
+}
+
+# Starts xfce4-clipman and waits for its window, then for it to hold the clipboard's text.
+dt_clipboard_manager() {
+    MANAGER=xfce4-clipman
+    xfce4-clipman >>"$DESKTOP_LOG" 2>&1 &
+    track_pid $!
+    for _ in $(seq 100); do
+        xdotool search --classname xfce4-clipman >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdotool search --classname xfce4-clipman >/dev/null 2>&1 \
+        || bad close "xfce4-clipman showed no window within 10 s"
+}
