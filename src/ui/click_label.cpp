@@ -27,6 +27,13 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ClickLabel::pressWithoutInput()
+{
+    m_pressedWithoutInput = true;
+    emit clicked();
+    m_pressedWithoutInput = false;
+}
+
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt turns the second press of a double click into this event; ignoring it (without arming

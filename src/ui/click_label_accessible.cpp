@@ -71,7 +71,7 @@ QStringList ClickLabelAccessible::actionNames() const
 void ClickLabelAccessible::doAction(const QString& actionName)
 {
     if (actionName == pressAction() && pressable() && label().isEnabled()) {
-        emit label().clicked();
+        label().pressWithoutInput();
         return;
     }
     QAccessibleWidget::doAction(actionName);

@@ -23,9 +23,10 @@ CopyConfirmation::CopyConfirmation(QWidget& window)
     connect(&m_hide, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void CopyConfirmation::confirm(const QString& copied, const QWidget& label)
+void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool checked)
 {
-    const QString news = QStringLiteral("Copied %1").arg(copied);
+    const QString news = checked ? QStringLiteral("Copied %1").arg(copied)
+                                 : QStringLiteral("Offered %1 to the clipboard").arg(copied);
     setText(news);
     setWindowTitle(news);
     setAccessibleName(news);

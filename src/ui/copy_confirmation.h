@@ -24,8 +24,10 @@ public:
     explicit CopyConfirmation(QWidget& window);
 
     // Shows "Copied <text>" below the label, or moves it there with the new text and starts the
-    // time again when it already shows.
-    void confirm(const QString& copied, const QWidget& label);
+    // time again when it already shows. A copy the program cannot check (see
+    // QtClipboard::checksCopiesWithoutInput) is news of an offer only: "Offered <text> to the
+    // clipboard".
+    void confirm(const QString& copied, const QWidget& label, bool checked = true);
 
 private:
     QTimer m_hide;

@@ -11,14 +11,18 @@ namespace ui {
 
 FixedSizeWindowGuard* FixedSizeWindowGuard::install(QWidget& window)
 {
-    if (!QGuiApplication::platformName().startsWith(u"wayland"))
-        return nullptr;
-    return new FixedSizeWindowGuard(window);
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(u"wayland"))
+        return new FixedSizeWindowGuard(window, WindowSystem::Wayland);
+    if (platform == u"xcb")
+        return new FixedSizeWindowGuard(window, WindowSystem::X11);
+    return nullptr;
 }
 
-FixedSizeWindowGuard::FixedSizeWindowGuard(QWidget& window)
+FixedSizeWindowGuard::FixedSizeWindowGuard(QWidget& window, WindowSystem system)
     : QObject(&window)
     , m_window(window)
+    , m_system(system)
     , m_size(window.minimumSize())
 {
     if (window.minimumSize() != window.maximumSize())
@@ -40,7 +44,9 @@ void FixedSizeWindowGuard::watch(QWindow* window)
     m_watched = window;
     // Emitted inside the request itself, before the compositor answers: the limits must be gone
     // by the time its maximised configuration arrives, or Qt keeps the fixed size against it.
-    connect(window, &QWindow::windowStateChanged, this, &FixedSizeWindowGuard::onStateRequested);
+    if (m_system == WindowSystem::Wayland)
+        connect(
+            window, &QWindow::windowStateChanged, this, &FixedSizeWindowGuard::onStateRequested);
     // A state change event reaches the native window only when the platform reports the state
     // the compositor applied.
     window->installEventFilter(this);
@@ -70,6 +76,20 @@ void FixedSizeWindowGuard::onStateRequested(Qt::WindowState state)
 
 void FixedSizeWindowGuard::onStateApplied(Qt::WindowStates states)
 {
+    if (m_system == WindowSystem::X11) {
+        // The window manager has already resized the window; asking for the normal state gives
+        // it its own size back.
+        if (states & (Qt::WindowFullScreen | Qt::WindowMaximized))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_watched)
+                        m_watched->setWindowStates(m_watched->windowStates()
+                            & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+                },
+                Qt::QueuedConnection);
+        return;
+    }
     if (states & Qt::WindowMaximized) {
         // Also when the compositor maximised the window on its own.
         if (m_step == Step::Fixed)

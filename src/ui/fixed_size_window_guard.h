@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Keeps a fixed-size window alive and at its size when it is maximised on Wayland. Qt draws its
-// own title bar there, whose maximise button cannot be hidden, and a maximised window must fill
-// the size the compositor gives it or the compositor ends the program; so while a maximise is
-// under way the size limits are lifted, the normal state is asked for as soon as the compositor
-// confirms the maximised one, and the fixed size comes back with the normal state. Full screen
-// needs nothing: a window may stay smaller than the screen there.
+// Keeps a fixed-size window alive and at its size when a desktop maximises it or makes it full
+// screen anyway.
+// - Wayland: Qt draws its own title bar there, whose maximise button cannot be hidden, and a
+//   maximised window must fill the size the compositor gives it or the compositor ends the
+//   program; so while a maximise is under way the size limits are lifted, the normal state is
+//   asked for as soon as the compositor confirms the maximised one, and the fixed size comes back
+//   with the normal state. Full screen needs nothing: a window may stay smaller than the screen.
+// - X11: some window managers (xfwm4) make a window full screen whatever its size limits and
+//   stretch it over the screen, with the fixed layout in one corner; the normal state is asked
+//   back as soon as the window manager reports full screen or maximised.
 
 #include <QObject>
 #include <QPointer>
@@ -21,13 +25,14 @@ class FixedSizeWindowGuard : public QObject {
     Q_OBJECT
 
 public:
-    // Guards the window on Wayland, where it is needed; returns null and does nothing on other
-    // platforms, whose window managers honour equal minimum and maximum sizes. The window must
-    // already have its fixed size; the guard is owned by the window.
+    enum class WindowSystem { Wayland, X11 };
+
+    // Guards the window the way its platform needs, on Wayland and X11; returns null and does
+    // nothing elsewhere. The window must already have its fixed size; the guard is owned by it.
     static FixedSizeWindowGuard* install(QWidget& window);
 
-    // Guards the window on any platform.
-    explicit FixedSizeWindowGuard(QWidget& window);
+    // Guards the window as on the given window system, whatever the platform.
+    FixedSizeWindowGuard(QWidget& window, WindowSystem system);
 
     // True while the size limits are lifted for a maximise under way.
     bool isReleased() const { return m_step != Step::Fixed; }
@@ -49,6 +54,7 @@ private:
     void release();
 
     QWidget& m_window;
+    const WindowSystem m_system;
     const QSize m_size;
     QPointer<QWindow> m_watched;
     Step m_step = Step::Fixed;

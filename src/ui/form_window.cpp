@@ -196,7 +196,8 @@ void FormWindow::bindEventMap(const WindowDescription& description)
                 = row.control->copies ? &control<QLineEdit>(row.control->copies->name) : nullptr;
             connect(&label, &ClickLabel::clicked, this, [this, &row, &label, copied] {
                 if (dispatch(row) && copied)
-                    m_confirmation->confirm(copied->text(), label);
+                    m_confirmation->confirm(copied->text(), label,
+                        !label.pressedWithoutInput() || platform::qt::checksCopiesWithoutInput());
             });
             break;
         }

@@ -31,7 +31,7 @@ bool isFixed(const QWidget& window)
     return window.minimumSize() == fixedSize && window.maximumSize() == fixedSize;
 }
 
-TEST(FixedSizeWindowGuard, IsLeftOutWhereTheWindowManagerHonoursTheSizeLimits)
+TEST(FixedSizeWindowGuard, IsLeftOutWhereThereIsNoWindowManager)
 {
     QWidget window;
     window.setFixedSize(fixedSize);
@@ -42,7 +42,7 @@ TEST(FixedSizeWindowGuard, LiftsTheLimitsForAMaximiseAndRestoresThemInTheNormalS
 {
     QWidget window;
     window.setFixedSize(fixedSize);
-    ui::FixedSizeWindowGuard guard(window);
+    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::Wayland);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWindow& native = *window.windowHandle();
@@ -76,7 +76,7 @@ TEST(FixedSizeWindowGuard, ReturnsFromAMaximiseTheCompositorStarted)
 {
     QWidget window;
     window.setFixedSize(fixedSize);
-    ui::FixedSizeWindowGuard guard(window);
+    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::Wayland);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWindow& native = *window.windowHandle();
@@ -94,7 +94,7 @@ TEST(FixedSizeWindowGuard, LeavesMinimiseAndFullScreenAlone)
 {
     QWidget window;
     window.setFixedSize(fixedSize);
-    ui::FixedSizeWindowGuard guard(window);
+    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::Wayland);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWindow& native = *window.windowHandle();
@@ -106,5 +106,34 @@ TEST(FixedSizeWindowGuard, LeavesMinimiseAndFullScreenAlone)
     EXPECT_FALSE(guard.isReleased());
     EXPECT_TRUE(isFixed(window));
 }
+
+// Some X11 window managers (xfwm4) make a fixed-size window full screen anyway and stretch it;
+// the window asks for its normal state back at once.
+class OnX11 : public testing::TestWithParam<Qt::WindowState> { };
+
+TEST_P(OnX11, AsksForTheNormalStateBackWhenTheWindowManagerAppliesIt)
+{
+    QWidget window;
+    window.setFixedSize(fixedSize);
+    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::X11);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow& native = *window.windowHandle();
+
+    reportApplied(native, GetParam());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(native.windowStates(), Qt::WindowNoState);
+    EXPECT_TRUE(isFixed(window));
+
+    native.setWindowStates(Qt::WindowMinimized);
+    reportApplied(native, Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(native.windowStates(), Qt::WindowMinimized) << "minimising is left alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(FullScreenOrMaximised, OnX11,
+    testing::Values(Qt::WindowFullScreen, Qt::WindowMaximized), [](const auto& testCase) {
+        return testCase.param == Qt::WindowFullScreen ? "FullScreen" : "Maximised";
+    });
 
 } // namespace

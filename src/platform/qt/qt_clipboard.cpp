@@ -55,6 +55,11 @@ IClipboard& QtClipboardSource::clipboard()
     return m_clipboard;
 }
 
+bool checksCopiesWithoutInput()
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland");
+}
+
 QtClipboardSource& clipboardSource()
 {
     static QtClipboardSource source;

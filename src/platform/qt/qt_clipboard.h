@@ -39,6 +39,10 @@ private:
     QtClipboard m_clipboard;
 };
 
+// Whether a copy made without real input (a screen reader's press action) is checked as a
+// copy after a click is. False on Wayland, where such a copy can be refused unseen.
+bool checksCopiesWithoutInput();
+
 // The one clipboard source of the process, made on first use and kept until the end.
 QtClipboardSource& clipboardSource();
 

@@ -12,7 +12,6 @@
 # into the table in docs/desktop.md.
 #
 # Usage: scenario.sh <desktop> <tintwell binary>
-# Environment: TINTWELL_EXPECT_CONFIRMATION=1 also checks the copy confirmation window.
 set -uo pipefail
 
 desktop=$1
@@ -272,24 +271,22 @@ confirmation() {
         [ "$(below_label)" != "$plain" ] && echo shown
     fi
 }
-if [ "${TINTWELL_EXPECT_CONFIRMATION:-0}" = 1 ]; then
-    plain=$(below_label)
-    copy_rgb
-    if [ "$DT_KIND" = x11 ]; then
-        shown="Copied $(rgb_text "$RED")"
-    else
-        shown=shown
-    fi
-    if poll_equal "$shown" 20 confirmation; then
-        ok copy "a confirmation shows ($shown)"
-        poll_equal '' 50 confirmation \
-            && ok copy "the confirmation goes again" \
-            || bad copy "the confirmation is still there after 5 s"
-    else
-        bad copy "no confirmation '$shown' after the copy (saw '$POLLED')"
-    fi
+# The HEX copy's confirmation goes first, so the picture below the labels is the plain one.
+sleep 2
+plain=$(below_label)
+copy_rgb
+if [ "$DT_KIND" = x11 ]; then
+    shown="Copied $(rgb_text "$RED")"
 else
-    note copy "confirmation not checked (TINTWELL_EXPECT_CONFIRMATION is not 1)"
+    shown=shown
+fi
+if poll_equal "$shown" 20 confirmation; then
+    ok copy "a confirmation shows ($shown)"
+    poll_equal '' 50 confirmation \
+        && ok copy "the confirmation goes again" \
+        || bad copy "the confirmation is still there after 5 s"
+else
+    bad copy "no confirmation '$shown' after the copy (saw '$POLLED')"
 fi
 
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
