@@ -95,54 +95,49 @@ TEST_P(OperationFailure, StopsAtTheFailingStepAndNamesIt)
     EXPECT_EQ(w.journal.entries(), entriesBefore(c));
 }
 
-FailureCase row(
-    const char* name, Procedure procedure, const char* object, const char* operation, int skip = 0)
+struct NamedProcedure {
+    const char* name;
+    Procedure procedure;
+};
+
+constexpr NamedProcedure procedures[] = {
+    { "makeRGB", &QuorvellForm::makeRGB },
+    { "About_Click", &QuorvellForm::About_Click },
+    { "Form_Load", &QuorvellForm::Form_Load },
+    { "hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click },
+    { "rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click },
+    { "scrR_Change", &QuorvellForm::scrR_Change },
+    { "scrR_Scroll", &QuorvellForm::scrR_Scroll },
+    { "scrG_Change", &QuorvellForm::scrG_Change },
+    { "scrG_Scroll", &QuorvellForm::scrG_Scroll },
+    { "scrB_Change", &QuorvellForm::scrB_Change },
+    { "scrB_Scroll", &QuorvellForm::scrB_Scroll },
+};
+
+// One case per operation call of every procedure, read from the journal of a run without
+// failure: "txtHex.setText(#010203)" is txtHex's setText, and a second "scrG.value" in the same
+// run is that operation's second call.
+std::vector<FailureCase> everyOperationOfEveryProcedure()
 {
-    return { name, procedure, object, operation, skip };
+    std::vector<FailureCase> cases;
+    for (const NamedProcedure& named : procedures) {
+        FormOnSubstitutes w;
+        prepare(w);
+        (w.form.*named.procedure)();
+        std::map<std::string, int> calls;
+        for (const std::string& entry : w.journal.entries()) {
+            const auto dot = entry.find('.');
+            const std::string object = entry.substr(0, dot);
+            const std::string operation = entry.substr(dot + 1, entry.find('(') - dot - 1);
+            cases.push_back({ named.name, named.procedure, object, operation,
+                calls[entry.substr(0, dot) + '.' + operation]++ });
+        }
+    }
+    return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOperationOfEveryProcedure, OperationFailure,
-    testing::Values(row("makeRGB", &QuorvellForm::makeRGB, "scrR", "value"),
-        row("makeRGB", &QuorvellForm::makeRGB, "scrG", "value"),
-        row("makeRGB", &QuorvellForm::makeRGB, "scrB", "value"),
-        row("makeRGB", &QuorvellForm::makeRGB, "lblColor", "setBackColor"),
-        row("makeRGB", &QuorvellForm::makeRGB, "scrG", "value", 1),
-        row("makeRGB", &QuorvellForm::makeRGB, "txtRGB", "setText"),
-        row("makeRGB", &QuorvellForm::makeRGB, "txtHex", "setText"),
-        row("About_Click", &QuorvellForm::About_Click, "About", "setCaption"),
-        row("Form_Load", &QuorvellForm::Form_Load, "scrR", "setValue"),
-        row("Form_Load", &QuorvellForm::Form_Load, "scrG", "setValue"),
-        row("Form_Load", &QuorvellForm::Form_Load, "scrB", "setValue"),
-        row("Form_Load", &QuorvellForm::Form_Load, "scrR", "value"),
-        row("Form_Load", &QuorvellForm::Form_Load, "scrG", "value", 1),
-        row("Form_Load", &QuorvellForm::Form_Load, "scrB", "value", 2),
-        row("Form_Load", &QuorvellForm::Form_Load, "lblColor", "setBackColor"),
-        row("Form_Load", &QuorvellForm::Form_Load, "txtRGB", "setText", 3),
-        row("Form_Load", &QuorvellForm::Form_Load, "txtHex", "setText"),
-        row("Form_Load", &QuorvellForm::Form_Load, "About", "setCaption"),
-        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Global", "clipboard"),
-        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Clipboard", "clear"),
-        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Global", "clipboard", 1),
-        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "txtHex", "text"),
-        row("hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click, "Clipboard", "setText"),
-        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Global", "clipboard"),
-        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Clipboard", "clear"),
-        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Global", "clipboard", 1),
-        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "txtRGB", "text"),
-        row("rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click, "Clipboard", "setText"),
-        row("scrR_Change", &QuorvellForm::scrR_Change, "scrR", "value"),
-        row("scrR_Change", &QuorvellForm::scrR_Change, "lblColor", "setBackColor"),
-        row("scrR_Change", &QuorvellForm::scrR_Change, "txtHex", "setText"),
-        row("scrR_Scroll", &QuorvellForm::scrR_Scroll, "scrR", "value"),
-        row("scrR_Scroll", &QuorvellForm::scrR_Scroll, "txtRGB", "setText"),
-        row("scrG_Change", &QuorvellForm::scrG_Change, "scrG", "value"),
-        row("scrG_Scroll", &QuorvellForm::scrG_Scroll, "scrG", "value"),
-        row("scrG_Scroll", &QuorvellForm::scrG_Scroll, "txtHex", "setText"),
-        row("scrB_Change", &QuorvellForm::scrB_Change, "scrB", "value"),
-        row("scrB_Change", &QuorvellForm::scrB_Change, "txtRGB", "setText"),
-        row("scrB_Scroll", &QuorvellForm::scrB_Scroll, "scrB", "value"),
-        row("scrB_Scroll", &QuorvellForm::scrB_Scroll, "lblColor", "setBackColor")),
-    [](const auto& testCase) {
+    testing::ValuesIn(everyOperationOfEveryProcedure()), [](const auto& testCase) {
         const auto& c = testCase.param;
         return std::string(c.procedureName) + '_' + c.object + '_' + c.operation
             + (c.skip ? "_call" + std::to_string(c.skip + 1) : "");
