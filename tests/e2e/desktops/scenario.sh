@@ -90,8 +90,18 @@ find_window() {
     fi
 }
 
-# Pointer input at a point of the client area, real input through the desktop.
-at() { xdotool mousemove --window "$SCREEN" $((LEFT + $1)) $((TOP + $2)); }
+# Pointer input at a point of the client area, real input through the desktop. A nested
+# compositor's X11 backend may take the pointer's position only when it enters its window and
+# follow relative motion after that, so on those the pointer first leaves that window.
+at() {
+    if [ "$DT_KIND" = wayland ]; then
+        local width height
+        read -r width height < <(xwininfo -id "$SCREEN" \
+            | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+        xdotool mousemove --window "$SCREEN" $((width + 10)) $((height + 10))
+    fi
+    xdotool mousemove --window "$SCREEN" $((LEFT + $1)) $((TOP + $2))
+}
 click_at() {
     at "$1" "$2"
     xdotool click 1
@@ -271,10 +281,14 @@ confirmation() {
         [ "$(below_label)" != "$plain" ] && echo shown
     fi
 }
-# The HEX copy's confirmation goes first, so the picture below the labels is the plain one.
+# The pointer rests away from the labels, whose tooltips would show below them, and the HEX
+# copy's confirmation goes first, so the picture below the labels is the plain one. The
+# confirmation must stay when the pointer moves on at once.
+at 270 20
 sleep 2
 plain=$(below_label)
 copy_rgb
+at 270 20
 if [ "$DT_KIND" = x11 ]; then
     shown="Copied $(rgb_text "$RED")"
 else
