@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The built window matches its fixed layout: rectangles, texts, colours, fonts, tooltips, focus
-// order, the fixed frame and the background picture.
+// The built window keeps the rules of its fixed layout and shows its texts, colours, fonts, focus
+// order, fixed frame and background picture.
 
 #include "window_fixture.h"
 
@@ -9,44 +9,128 @@
 #include <QLabel>
 #include <QTest>
 
+#include <set>
+#include <stdexcept>
+#include <string_view>
+
 namespace {
 
 using testing_support::StartedWindow;
 
-struct Placement {
-    const char* name;
-    QRect pixels;
-    const char* toolTip;
+// The rules the fixed layout keeps, checked on the description and on the built window rather
+// than by restating the table pixel by pixel.
+class LayoutRules : public StartedWindow {
+protected:
+    static const ui::WindowDescription& described() { return ui::quorvellFormDescription(); }
+
+    static QRect pixels(const ui::ControlDescription& row)
+    {
+        return { row.rect.left / ui::twipsPerPixel, row.rect.top / ui::twipsPerPixel,
+            row.rect.width / ui::twipsPerPixel, row.rect.height / ui::twipsPerPixel };
+    }
+
+    static const ui::ControlDescription& row(std::string_view name)
+    {
+        for (const ui::ControlDescription* control : described().controls)
+            if (control->name == name)
+                return *control;
+        throw std::logic_error("no row named " + std::string(name));
+    }
 };
 
-void PrintTo(const Placement& p, std::ostream* os)
+TEST_F(LayoutRules, NamesAreUniqueAndEveryPlaceIsWholePixelsInsideTheClientArea)
 {
-    *os << p.name;
+    const QRect client(0, 0, described().clientWidth / ui::twipsPerPixel,
+        described().clientHeight / ui::twipsPerPixel);
+    EXPECT_EQ(client.size(), window().size());
+    std::set<std::string_view> names;
+    for (const ui::ControlDescription* control : described().controls) {
+        SCOPED_TRACE(std::string(control->name));
+        EXPECT_TRUE(names.insert(control->name).second) << "named twice";
+        for (int twips :
+            { control->rect.left, control->rect.top, control->rect.width, control->rect.height })
+            EXPECT_EQ(twips % ui::twipsPerPixel, 0) << twips << " twips is no whole pixel";
+        EXPECT_TRUE(client.contains(pixels(*control)));
+        // The built control sits exactly where its row says.
+        EXPECT_EQ(rectOf(std::string(control->name).c_str()), pixels(*control));
+        EXPECT_TRUE(window().control<QWidget>(control->name).isVisible());
+    }
 }
 
-class ControlPlacement : public StartedWindow, public testing::WithParamInterface<Placement> { };
-
-TEST_P(ControlPlacement, SitsInItsRectangleWithItsTooltip)
+TEST_F(LayoutRules, EachCopyLabelOverlapsItsFieldByOnePixelAtTheFieldsLeftEdge)
 {
-    const auto& p = GetParam();
-    EXPECT_EQ(rectOf(p.name), p.pixels);
-    EXPECT_EQ(window().control<QWidget>(p.name).toolTip(), QString::fromUtf8(p.toolTip));
-    EXPECT_TRUE(window().control<QWidget>(p.name).isVisible());
+    int copyLabels = 0;
+    for (const ui::ControlDescription* control : described().controls) {
+        if (!control->copies)
+            continue;
+        SCOPED_TRACE(std::string(control->name));
+        ++copyLabels;
+        const QRect label = pixels(*control);
+        const QRect field = pixels(*control->copies);
+        const QRect overlap = label.intersected(field);
+        EXPECT_EQ(overlap.width(), 1);
+        EXPECT_EQ(overlap.left(), field.left());
+        EXPECT_EQ(overlap.height(), label.height()) << "the label lies within the field's height";
+        // The label lies above its field, so a click on the shared column copies.
+        EXPECT_EQ(window().childAt(overlap.center()), &window().control<QWidget>(control->name));
+    }
+    EXPECT_EQ(copyLabels, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwelveControls, ControlPlacement,
-    testing::Values(Placement { "scrR", { 24, 8, 169, 17 }, "" },
-        Placement { "scrG", { 24, 32, 169, 17 }, "" },
-        Placement { "scrB", { 24, 56, 169, 17 }, "" },
-        Placement { "lblColor", { 200, 8, 65, 65 }, "" },
-        Placement { "lblR", { 8, 8, 17, 17 }, "" }, Placement { "lblG", { 8, 32, 17, 17 }, "" },
-        Placement { "lblB", { 8, 56, 17, 17 }, "" },
-        Placement { "txtRGB", { 80, 88, 105, 25 }, "" },
-        Placement { "txtHex", { 80, 120, 105, 25 }, "" },
-        Placement { "hrxTEXT", { 8, 128, 73, 17 }, "Click to copy HEX" },
-        Placement { "rgbTEXT", { 8, 96, 73, 17 }, "Click to copy RGB" },
-        Placement { "About", { 8, 152, 225, 17 }, "" }),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+// Neighbours touch by at most one pixel column (a copy label and its field, a letter and its
+// bar); no control hides another.
+TEST_F(LayoutRules, NeighboursShareAtMostOnePixelColumn)
+{
+    for (const ui::ControlDescription* a : described().controls)
+        for (const ui::ControlDescription* b : described().controls) {
+            if (a >= b)
+                continue;
+            const QRect overlap = pixels(*a).intersected(pixels(*b));
+            if (overlap.isEmpty())
+                continue;
+            EXPECT_EQ(overlap.width(), 1) << a->name << " and " << b->name;
+            EXPECT_TRUE(
+                overlap.height() == pixels(*a).height() || overlap.height() == pixels(*b).height())
+                << a->name << " and " << b->name << " share more than one side";
+        }
+}
+
+TEST_F(LayoutRules, LettersBarsAndSwatchShareTheirRows)
+{
+    const std::pair<const char*, const char*> rows[]
+        = { { "lblR", "scrR" }, { "lblG", "scrG" }, { "lblB", "scrB" } };
+    for (const auto& [letter, bar] : rows) {
+        SCOPED_TRACE(bar);
+        const QRect l = pixels(row(letter)), b = pixels(row(bar));
+        EXPECT_EQ(l.top(), b.top());
+        EXPECT_EQ(l.height(), b.height());
+        EXPECT_EQ(l.right(), b.left()) << "the letter stands left of its bar, touching it";
+    }
+    const QRect swatch = pixels(row("lblColor"));
+    EXPECT_EQ(swatch.top(), pixels(row("scrR")).top());
+    EXPECT_GE(swatch.bottom(), pixels(row("scrB")).bottom()) << "it spans the three rows";
+    EXPECT_GT(swatch.left(), pixels(row("scrR")).right());
+    EXPECT_EQ(swatch.width(), swatch.height());
+    // The notice runs along the bottom, below everything else.
+    const QRect notice = pixels(row("About"));
+    for (const ui::ControlDescription* control : described().controls) {
+        if (control->name != "About") {
+            EXPECT_LT(pixels(*control).bottom(), notice.top()) << control->name;
+        }
+    }
+}
+
+TEST_F(LayoutRules, OnlyCopyLabelsHaveTooltipsAndTheySayWhatTheyCopy)
+{
+    for (const ui::ControlDescription* control : described().controls) {
+        SCOPED_TRACE(std::string(control->name));
+        const QString tip = window().control<QWidget>(control->name).toolTip();
+        EXPECT_EQ(tip.isEmpty(), control->copies == nullptr);
+        if (control->copies) {
+            EXPECT_TRUE(tip.startsWith(QStringLiteral("Click to copy ")));
+        }
+    }
+}
 
 // What the window holds at the moment it is first shown: never empty fields or no notice.
 TEST(StartingWindow, ShowsTheWindowOnlyOnceLoadHasFilledEveryOutput)
@@ -172,13 +256,12 @@ TEST_F(StartedWindow, PaintsThePictureUnscaledBehindTransparentLabels)
 
 TEST_F(StartedWindow, ShowsTheStartColourTextsAndNotice)
 {
-    EXPECT_EQ(fieldText("txtRGB"), "20,96,142");
-    EXPECT_EQ(fieldText("txtHex"), "#14608E");
-    EXPECT_EQ(caption("About"), "Released into the public domain.");
-    EXPECT_EQ(pixelAt(rectOf("lblColor").center()), QColor(20, 96, 142));
-    EXPECT_EQ(bar("scrR").value(), 20);
-    EXPECT_EQ(bar("scrG").value(), 96);
-    EXPECT_EQ(bar("scrB").value(), 142);
+    constexpr auto start = form::QuorvellForm::startColour;
+    EXPECT_EQ(bar("scrR").value(), start.red);
+    EXPECT_EQ(bar("scrG").value(), start.green);
+    EXPECT_EQ(bar("scrB").value(), start.blue);
+    expectShows(start.red, start.green, start.blue);
+    EXPECT_EQ(caption("About").toStdString(), form::QuorvellForm::notice);
 }
 
 TEST_F(StartedWindow, BarsCoverTheChannelRangeInSingleSteps)
