@@ -148,10 +148,12 @@ client_size() {
     if declare -F dt_client_size >/dev/null; then
         dt_client_size
     elif [ "$DT_KIND" = wayland ]; then
-        # The last geometry the window committed; with Qt's own decoration it includes the
-        # frame (3 px at the sides and bottom, the 30 px title bar), except in full screen.
-        local geometry w h
-        geometry=$(grep -o 'xdg_surface@[0-9]*\.set_window_geometry([^)]*)' "$APP_LOG" | tail -n 1)
+        # The last geometry the main window committed (not a popup's, such as the copy news);
+        # with Qt's own decoration it includes the frame (3 px at the sides and bottom, the 30 px
+        # title bar), except in full screen.
+        local geometry w h toplevel
+        toplevel=$(grep -o 'xdg_surface@[0-9]*\.get_toplevel' "$APP_LOG" | head -n 1 | cut -d. -f1)
+        geometry=$(grep -o "$toplevel\\.set_window_geometry([^)]*)" "$APP_LOG" | tail -n 1)
         [[ $geometry =~ \(-?[0-9]+,\ -?[0-9]+,\ ([0-9]+),\ ([0-9]+)\) ]] || { echo unknown; return; }
         w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]}
         if [ "$(decoration)" = "Qt's own" ] && [ "$w" = 286 ] && [ "$h" = 203 ]; then
