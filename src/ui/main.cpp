@@ -113,8 +113,9 @@ int runProgram(int argc, char** argv)
         const int status = app.exec();
         // The window is already hidden when the event loop ends. What remains is Qt's handover
         // of a copied text to an X11 clipboard manager, which a working manager answers within
-        // milliseconds; one that does not answer within a second is not waited for.
-        deadline.arm(status, std::chrono::seconds(1));
+        // milliseconds; one that has not answered after 0.9 s is not waited for, so the program
+        // is gone within a second of the close.
+        deadline.arm(status, std::chrono::milliseconds(900));
         return status;
     } catch (const std::exception& error) {
         // Only building the window can throw here; the procedures report their own failures.
