@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_confirmation.h"
 
+#include <QWindow>
+
 namespace ui {
 
 CopyConfirmation::CopyConfirmation(QWidget& window)
-    : QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint)
+    : QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
 {
     // A tooltip window of its own, so it may reach past the window's edge and never shifts a
-    // control; it neither takes the focus nor catches the pointer.
+    // control. It neither takes the focus nor catches the pointer: the window system gets it
+    // with no input area, so a click on the other copy label, which it may cover for a moment,
+    // goes through to that label.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -34,6 +38,12 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     move(label.mapToGlobal(QPoint(0, label.height() + 2)));
     show();
     raise();
+    if (windowHandle()) {
+        // Qt 6.4's X11 platform gives a tooltip window its whole input area back each time it
+        // is shown, whatever its flags; setting the flag again on the shown window takes effect.
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+    }
     m_hide.start();
 }
 

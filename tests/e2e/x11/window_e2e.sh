@@ -188,6 +188,15 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 echo "ok: '$news' shows below the label"
 await_output "the confirmation after a while" "" 50 confirmation
 
+echo "== the news of one copy does not catch the click on the other label"
+# Below the RGB label the news covers the top of the HEX label for a moment; a click there
+# right after the RGB copy still reaches the HEX label.
+copy_rgb
+timeout 5 xdotool search --sync --onlyvisible --name '^Copied ' >/dev/null \
+    || fail "no confirmation appeared after the RGB copy"
+click_at 44 130
+expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy -> clicked through the news"
+
 echo "== closing"
 "$close_window" "$win"
 status=0
