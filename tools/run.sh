@@ -19,12 +19,17 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 ensure_packages xvfb xauth xdotool imagemagick
+fail() {
+    echo "tintwell: $*" >&2
+    exit 1
+}
 start_virtual_display
 echo "No display found: running on a virtual one ($DISPLAY)."
 "$app" &
 app_pid=$!
-trap 'kill "$app_pid" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null' EXIT INT TERM
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorvell Tintwell 1\.0$' | head -n 1)
+track_pid "$app_pid"
+trap 'cleanup_started; rm -rf "$WORK"; exit 130' INT TERM
+window=$(await_window_titled "$PROGRAM_TITLE" 150 "$app_pid") || fail "the window did not appear"
 screenshot="$build/screenshot.png"
 # Let the first frame settle before the picture is taken.
 sleep 0.5

@@ -6,6 +6,8 @@
 # the way a window manager does (WM_DELETE_WINDOW), expecting exit status 0.
 # shellcheck shell=bash
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/session.sh"
+
 # Skips the calling test (exit status 77) when there is no X server or a tool is missing.
 session_require() {
     if [ -z "${DISPLAY:-}" ]; then
@@ -22,6 +24,7 @@ session_fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+fail() { session_fail "$@"; }
 
 # Seconds to wait for the window to appear and for the program to end; slow under valgrind.
 SESSION_PATIENCE=${SESSION_PATIENCE:-15}
@@ -35,17 +38,10 @@ session_start() {
     shift
     "$@" >"$log" 2>&1 &
     session_pid=$!
-    # Polled rather than "search --sync", which looks only twice a second.
-    local tries=$((SESSION_PATIENCE * 20))
-    session_win=
-    until [ -n "$session_win" ]; do
-        kill -0 "$session_pid" 2>/dev/null || session_fail "the program ended early: $(cat "$log")"
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || session_fail "no window titled 'Quorvell Tintwell 1.0' appeared"
-        sleep 0.05
-        session_win=$(xdotool search --onlyvisible --name '^Quorvell Tintwell 1\.0$' 2>/dev/null \
-            | head -n 1 || true)
-    done
+    session_win=$(await_window_titled "$PROGRAM_TITLE" $((SESSION_PATIENCE * 10)) "$session_pid") \
+        && return 0
+    kill -0 "$session_pid" 2>/dev/null || session_fail "the program ended early: $(cat "$log")"
+    session_fail "no window titled '$PROGRAM_TITLE' appeared"
 }
 
 session_clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
@@ -53,14 +49,13 @@ session_clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null || tru
 # session_copy_rgb PATTERN: clicks "RGB | Copy ->" and waits until the clipboard matches PATTERN
 # (an extended regular expression); prints what it holds.
 session_copy_rgb() {
-    local pattern=$1 text=
+    local pattern=$1
     xdotool mousemove --window "$session_win" 44 104 click 1
-    for _ in $(seq $((SESSION_PATIENCE * 20))); do
-        text=$(session_clipboard)
-        [[ $text =~ $pattern ]] && { echo "$text"; return 0; }
-        sleep 0.05
-    done
-    session_fail "the clipboard holds '$text' after the copy, expected /$pattern/"
+    poll_matching "$pattern" $((SESSION_PATIENCE * 10)) session_clipboard && {
+        echo "$POLLED"
+        return 0
+    }
+    session_fail "the clipboard holds '$POLLED' after the copy, expected /$pattern/"
 }
 
 # Home on the red bar (it has the focus at start), then drags its thumb to the right.

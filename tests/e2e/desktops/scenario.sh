@@ -39,7 +39,7 @@ show_logs() {
     return 0
 }
 
-source "$here/../session.sh"
+source "$here/../../../tools/session.sh"
 source "$here/$desktop.sh"
 
 echo "desktop: $desktop"
@@ -85,7 +85,7 @@ start_app() {
 find_window() {
     await_swatch "$SCREEN" "$1" 100 || return 1
     if [ "$DT_KIND" = x11 ]; then
-        WIN=$(xdotool search --onlyvisible --name '^Quorvell Tintwell 1\.0$' | head -n 1)
+        WIN=$(window_titled "$PROGRAM_TITLE")
         [ -n "$WIN" ] || return 1
     fi
 }

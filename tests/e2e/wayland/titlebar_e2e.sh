@@ -16,7 +16,7 @@ fail() {
     exit 1
 }
 here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/../await.sh"
+source "$here/../../../tools/session.sh"
 source "$here/weston.sh"
 
 # A plain background and no panel: what lies around the window is known, and no launcher

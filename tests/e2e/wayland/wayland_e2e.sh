@@ -16,7 +16,7 @@ fail() {
     exit 1
 }
 here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/../await.sh"
+source "$here/../../../tools/session.sh"
 source "$here/weston.sh"
 
 # The kiosk shell centres the window and gives it the focus.

@@ -2,7 +2,7 @@
 # Shared by the Wayland end-to-end scripts (sourced, not run): a Weston compositor nested in a
 # window on the X server (its X11 backend gives it a seat with a pointer), the program started
 # as its native client, found in a screenshot of Weston's output by its swatch, and clicked with
-# real pointer input through Weston. The sourcing script defines fail and sources await.sh.
+# real pointer input through Weston. The sourcing script defines fail and sources tools/session.sh.
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "SKIP: no DISPLAY for Weston's X11 backend"

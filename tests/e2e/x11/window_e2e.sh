@@ -21,7 +21,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-source "$(dirname "${BASH_SOURCE[0]}")/../await.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/session.sh"
 
 log=$(mktemp)
 pid=
@@ -33,8 +33,8 @@ trap cleanup EXIT
 
 "$app" >"$log" 2>&1 &
 pid=$!
-win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorvell Tintwell 1\.0$' | head -n 1) \
-    || fail "no window titled 'Quorvell Tintwell 1.0' appeared"
+win=$(await_window_titled "$PROGRAM_TITLE" 150 "$pid") \
+    || fail "no window titled '$PROGRAM_TITLE' appeared"
 
 clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
 
@@ -176,9 +176,8 @@ echo "== a copy is confirmed beside its label, then the news goes"
 copy_hex
 expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
 news="Copied $(printf '#FE61%02X' $((blue + 1)))"
-confirmation() { xdotool search --onlyvisible --name "^$news\$" 2>/dev/null | head -n 1 || true; }
-bubble=$(timeout 5 xdotool search --sync --onlyvisible --name "^$news\$" | head -n 1) \
-    || fail "no confirmation '$news' appeared"
+confirmation() { window_titled "$news"; }
+bubble=$(await_window_titled "$news" 50) || fail "no confirmation '$news' appeared"
 xdotool mousemove --window "$win" 270 20 # the pointer moves on; the news stays a while
 eval "$(xdotool getwindowgeometry --shell "$bubble")"
 bubble_y=$Y
@@ -192,7 +191,7 @@ echo "== the news of one copy does not catch the click on the other label"
 # Below the RGB label the news covers the top of the HEX label for a moment; a click there
 # right after the RGB copy still reaches the HEX label.
 copy_rgb
-timeout 5 xdotool search --sync --onlyvisible --name '^Copied ' >/dev/null \
+await_window_titled "Copied 254,97,$((blue + 1))" 50 >/dev/null \
     || fail "no confirmation appeared after the RGB copy"
 click_at 44 130
 expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy -> clicked through the news"
@@ -216,8 +215,7 @@ echo "ok: closed with status 0"
 echo "== a right-to-left session keeps the window as it is"
 "$app" -reverse >"$log" 2>&1 &
 pid=$!
-win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorvell Tintwell 1\.0$' | head -n 1) \
-    || fail "no window appeared under -reverse"
+win=$(await_window_titled "$PROGRAM_TITLE" 150 "$pid") || fail "no window appeared under -reverse"
 xdotool windowfocus --sync "$win"
 key Right
 copy_rgb

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Shared by the end-to-end scripts that bring their own display (sourced, not run): a private
-# Xvfb on a free display, a private session bus, the processes started here ended by their PID,
-# the program's window found by its swatch in a screenshot, and the clipboard read from another
-# client. The sourcing script defines fail.
-
-source "$(dirname "${BASH_SOURCE[0]}")/await.sh"
+# The one shell library of the scripts that start a display and drive the program on it (sourced,
+# not run): tools/run.sh and tools/test.sh, the end-to-end, reliability and packaging tests. It
+# starts a private Xvfb on a free display and a private session bus, ends every process started
+# through it by its PID, finds the program's window by its title or by its swatch, reads the
+# clipboard from another client, and polls with a bound instead of sleeping: the program
+# answers real input between our events. The sourcing script defines fail.
 
 # Every process started through these helpers; cleanup_started ends them, newest first.
 STARTED_PIDS=()
@@ -36,6 +36,15 @@ skip() {
 make_workdir() {
     WORK=$(mktemp -d)
     mkdir -m 700 "$WORK/runtime"
+}
+
+# start_virtual_display: a private Xvfb for a whole run (tools/test.sh, tools/run.sh), in a
+# scratch folder of its own; both are gone when the shell exits.
+start_virtual_display() {
+    make_workdir
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] || export XDG_RUNTIME_DIR=$WORK/runtime
+    trap 'cleanup_started; rm -rf "$WORK"' EXIT
+    start_xvfb 1024x768
 }
 
 # start_xvfb [WxH]: a private Xvfb on a free display (Xvfb picks it and reports it on a file
@@ -149,6 +158,56 @@ poll_equal() {
     done
     return 1
 }
+
+# poll_matching <regex> <tries> <command...>: as poll_equal, until the output matches the
+# extended regular expression.
+poll_matching() {
+    local pattern=$1 tries=$2
+    shift 2
+    POLLED=
+    for _ in $(seq "$tries"); do
+        POLLED=$("$@")
+        [[ $POLLED =~ $pattern ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# await_output <what> <expected> <tries> <command...>: poll_equal that says "ok: ..." or fails
+# with the last output.
+await_output() {
+    local what=$1 expected=$2 tries=$3
+    shift 3
+    if poll_equal "$expected" "$tries" "$@"; then
+        echo "ok: $what -> $POLLED"
+        return 0
+    fi
+    fail "$what: got '$POLLED', expected '$expected'"
+}
+
+# window_titled <title>: the first visible X window of exactly that title, or nothing.
+window_titled() {
+    local pattern
+    pattern="^$(sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1")\$"
+    xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true
+}
+
+# await_window_titled <title> <tries> [pid]: polls (every 0.1 s) for that window and prints its
+# id; returns 1 when none appeared, or at once when the process <pid> has ended.
+await_window_titled() {
+    local title=$1 tries=$2 pid=${3:-} id
+    for _ in $(seq "$tries"); do
+        id=$(window_titled "$title")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program's window title.
+PROGRAM_TITLE='Quorvell Tintwell 1.0'
+
 
 # The clipboard as another client sees it, empty when nothing is offered.
 wayland_clipboard() { timeout 3 wl-paste -n 2>/dev/null || true; }
