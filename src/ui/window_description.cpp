@@ -115,6 +115,25 @@ constexpr ControlDescription lblColor { .name = "lblColor",
 
 constexpr std::string_view updateColour = "update the colour";
 
+constexpr const ControlDescription* controls[] = { &txtHex, &txtRGB, &scrB, &scrG, &scrR, &About,
+    &rgbTEXT, &hrxTEXT, &lblB, &lblG, &lblR, &lblColor };
+
+constexpr EventRow events[] = {
+    { nullptr, Notification::Load, "Form_Load", &QuorvellForm::Form_Load, "set up the window" },
+    { &scrR, Notification::Change, "scrR_Change", &QuorvellForm::scrR_Change, updateColour },
+    { &scrR, Notification::Scroll, "scrR_Scroll", &QuorvellForm::scrR_Scroll, updateColour },
+    { &scrG, Notification::Change, "scrG_Change", &QuorvellForm::scrG_Change, updateColour },
+    { &scrG, Notification::Scroll, "scrG_Scroll", &QuorvellForm::scrG_Scroll, updateColour },
+    { &scrB, Notification::Change, "scrB_Change", &QuorvellForm::scrB_Change, updateColour },
+    { &scrB, Notification::Scroll, "scrB_Scroll", &QuorvellForm::scrB_Scroll, updateColour },
+    { &rgbTEXT, Notification::Click, "rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click,
+        "copy the RGB text" },
+    { &hrxTEXT, Notification::Click, "hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click,
+        "copy the HEX code" },
+    { &About, Notification::Click, "About_Click", &QuorvellForm::About_Click,
+        "show or hide the notice" },
+};
+
 constexpr WindowDescription description {
     .caption = "Quorvell Tintwell 1.0",
     .clientWidth = 4200,
@@ -123,23 +142,8 @@ constexpr WindowDescription description {
     .icon = ":/tintwell/icon32.png",
     .minimizeButton = true,
     .maximizeButton = false,
-    .controls = { &txtHex, &txtRGB, &scrB, &scrG, &scrR, &About, &rgbTEXT, &hrxTEXT, &lblB, &lblG,
-        &lblR, &lblColor },
-    .events = { {
-        { nullptr, Notification::Load, "Form_Load", &QuorvellForm::Form_Load, "set up the window" },
-        { &scrR, Notification::Change, "scrR_Change", &QuorvellForm::scrR_Change, updateColour },
-        { &scrR, Notification::Scroll, "scrR_Scroll", &QuorvellForm::scrR_Scroll, updateColour },
-        { &scrG, Notification::Change, "scrG_Change", &QuorvellForm::scrG_Change, updateColour },
-        { &scrG, Notification::Scroll, "scrG_Scroll", &QuorvellForm::scrG_Scroll, updateColour },
-        { &scrB, Notification::Change, "scrB_Change", &QuorvellForm::scrB_Change, updateColour },
-        { &scrB, Notification::Scroll, "scrB_Scroll", &QuorvellForm::scrB_Scroll, updateColour },
-        { &rgbTEXT, Notification::Click, "rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click,
-            "copy the RGB text" },
-        { &hrxTEXT, Notification::Click, "hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click,
-            "copy the HEX code" },
-        { &About, Notification::Click, "About_Click", &QuorvellForm::About_Click,
-            "show or hide the notice" },
-    } },
+    .controls = controls,
+    .events = events,
 };
 
 } // namespace

@@ -14,8 +14,8 @@
 #include "form/form_controls.h"
 #include "form/quorvell_form.h"
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace ui {
@@ -104,8 +104,8 @@ struct WindowDescription {
     std::string_view icon; // resource path
     bool minimizeButton;
     bool maximizeButton;
-    std::array<const ControlDescription*, 12> controls;
-    std::array<EventRow, 10> events;
+    std::span<const ControlDescription* const> controls;
+    std::span<const EventRow> events;
 };
 
 const WindowDescription& quorvellFormDescription();
