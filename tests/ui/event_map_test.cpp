@@ -65,7 +65,10 @@ public:
     // Gives the table's lambdas access to the fixture's protected helpers.
     void clickPart(QStyle::SubControl part) { click(partOf("scrG", part).center()); }
     void keyOnGreen(Qt::Key key, Qt::KeyboardModifiers modifiers) { pressKey(key, modifiers); }
-    void turnWheelOnGreen(QPoint angleDelta) { wheelOnGreen(angleDelta); }
+    void turnWheelOnGreen(QPoint angleDelta, bool inverted)
+    {
+        wheel(rectOf("scrG").center(), angleDelta, Qt::NoModifier, inverted);
+    }
 };
 
 TEST_P(BarInputs, ChangeTheBarAndEveryOutput)
@@ -84,10 +87,11 @@ BarInput keyInput(
         green };
 }
 
-BarInput wheelInput(const char* name, QPoint angleDelta, int green)
+BarInput wheelInput(const char* name, QPoint angleDelta, int green, bool inverted = false)
 {
     return { name,
-        [angleDelta](EventMap& w) { static_cast<BarInputs&>(w).turnWheelOnGreen(angleDelta); },
+        [angleDelta, inverted](
+            EventMap& w) { static_cast<BarInputs&>(w).turnWheelOnGreen(angleDelta, inverted); },
         green };
 }
 
@@ -126,6 +130,15 @@ INSTANTIATE_TEST_SUITE_P(KeysWithModifiers, BarInputs,
 INSTANTIATE_TEST_SUITE_P(Wheel, BarInputs,
     testing::Values(wheelInput("NotchUp", { 0, 120 }, 97), wheelInput("NotchDown", { 0, -120 }, 95),
         wheelInput("NotchRight", { -120, 0 }, 97), wheelInput("NotchLeft", { 120, 0 }, 95)),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// With "natural" scrolling the system negates the deltas and marks the event inverted; the bar
+// follows the wheel itself, so the same physical turn moves it the same way.
+INSTANTIATE_TEST_SUITE_P(InvertedWheel, BarInputs,
+    testing::Values(wheelInput("NotchUp", { 0, -120 }, 97, true),
+        wheelInput("NotchDown", { 0, 120 }, 95, true),
+        wheelInput("NotchRight", { 120, 0 }, 97, true),
+        wheelInput("NotchLeft", { -120, 0 }, 95, true)),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(EventMap, SmallWheelDeltasAddUpToOneStepAndATurnBackStartsAfresh)

@@ -165,6 +165,7 @@ TEST_F(StartedWindow, HasAFixedClientAreaOfThePictureSizeWithoutMaximize)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // Every shipped picture, at its own size (the test runs at density 1).
     EXPECT_EQ(window().windowIcon().availableSizes(),
         QList<QSize>({ { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 }, { 256, 256 } }));
 }

@@ -58,12 +58,13 @@ void StartedWindow::drag(QPoint from, const std::vector<QPoint>& path)
     QTest::mouseRelease(handle, Qt::LeftButton, {}, path.empty() ? from : path.back());
 }
 
-void StartedWindow::wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers)
+void StartedWindow::wheel(
+    QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers, bool inverted)
 {
     QWindow* handle = window().windowHandle();
     // QTest has no wheel; the event goes to the QWindow, which finds the widget under the point.
     QWheelEvent event(point, handle->mapToGlobal(point), QPoint(), angleDelta, Qt::NoButton,
-        modifiers, Qt::NoScrollPhase, false);
+        modifiers, Qt::NoScrollPhase, inverted);
     QCoreApplication::sendEvent(handle, &event);
 }
 

@@ -37,8 +37,10 @@ protected:
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(QPoint point);
     void drag(QPoint from, const std::vector<QPoint>& path);
-    // One wheel event through the window; (0, -120) is one notch towards the user.
-    void wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // One wheel event through the window; (0, -120) is one notch towards the user. An inverted
+    // event is one from a device set to "natural" scrolling, whose deltas come negated.
+    void wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+        bool inverted = false);
     void key(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The swatch and both fields show this colour, as the one oracle of expected outputs says.
