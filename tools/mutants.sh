@@ -10,6 +10,10 @@
 #   bash tools/mutants.sh --only NAME   # one fault (may be repeated)
 #   bash tools/mutants.sh --keep        # leave build-mutants/ for the next run (incremental)
 #
+# A fault that only a real window system shows names the end-to-end tests that catch it
+# ("tests: e2e.x11.window", a CTest name pattern); they run after the fast suites, on a virtual
+# X display the tool starts for the run.
+#
 # Scratch copy in build-mutants/src-copy, build in build-mutants/build, one log per fault in
 # build-mutants/logs. Exit status: 0 every fault caught (a fault the compiler rejects counts as
 # caught, but is listed as a weak plant), 1 a fault not caught or a stale entry, 2 the baseline
@@ -47,10 +51,10 @@ while (($#)); do
 done
 
 # --- the list -------------------------------------------------------------------------------
-names=() files=() finds=() replaces=()
+names=() files=() finds=() replaces=() extras=()
 parse_list() {
-    local line key value name="" file="" find="" replace="" have_find=false have_replace=false
-    local number=0 start=0 entry_re='^(name|file|find|replace): ?(.*)$'
+    local line key value name="" file="" find="" replace="" extra="" have_find=false
+    local have_replace=false number=0 start=0 entry_re='^(name|file|find|replace|tests): ?(.*)$'
     flush() {
         if [[ -z "$name$file" ]] && ! $have_find && ! $have_replace; then
             return
@@ -71,7 +75,8 @@ parse_list() {
             fi
         done
         names+=("$name") files+=("$file") finds+=("$find") replaces+=("$replace")
-        name="" file="" find="" replace="" have_find=false have_replace=false
+        extras+=("$extra")
+        name="" file="" find="" replace="" extra="" have_find=false have_replace=false
     }
     while IFS= read -r line || [[ -n "$line" ]]; do
         number=$((number + 1))
@@ -82,7 +87,7 @@ parse_list() {
         fi
         [[ -z "$name$file" ]] && ! $have_find && ! $have_replace && start=$number
         if [[ ! "$line" =~ $entry_re ]]; then
-            echo "mutants.txt:$number: expected name:, file:, find: or replace:" >&2
+            echo "mutants.txt:$number: expected name:, file:, find:, replace: or tests:" >&2
             exit 2
         fi
         key=${BASH_REMATCH[1]}
@@ -92,6 +97,7 @@ parse_list() {
         file) file=$value ;;
         find) find=$value && have_find=true ;;
         replace) replace=$value && have_replace=true ;;
+        tests) extra=$value ;;
         esac
     done <"$list"
     flush
@@ -160,17 +166,36 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# The end-to-end tests some faults name need an X display: a virtual one for the whole run.
+for i in "${selected[@]}"; do
+    if [[ -n "${extras[$i]}" ]]; then
+        source "$root/tools/session.sh"
+        fail() {
+            echo "mutants: $*" >&2
+            exit 2
+        }
+        start_virtual_display
+        trap 'cleanup; cleanup_started; rm -rf "$WORK"' EXIT
+        break
+    fi
+done
+
 now() { date +%s.%N; }
 seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f", b - a }'; }
 
 build_copy() { cmake --build "$build" -j2 >>"$1" 2>&1; }
 
-# Runs the fast suites; their names of failed tests go to the file $2, one a line.
+# Runs the fast suites, then the end-to-end tests named by $3 if any; the names of failed tests
+# go to the file $2, one a line.
 run_tests() {
-    local log=$1 failed=$2 status=0
+    local log=$1 failed=$2 extra=${3:-} status=0
     # The window tests choose offscreen themselves; set here too, so no test reaches a display.
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j2 --timeout 60 \
         -LE "$fast_labels" --output-on-failure >>"$log" 2>&1 || status=$?
+    if [[ -n "$extra" ]]; then
+        ctest --test-dir "$build" --timeout 300 -R "$extra" --output-on-failure >>"$log" 2>&1 \
+            || status=$?
+    fi
     # "  12 - Suite/Case.Name/Param  # GetParam() = ... (Failed)" -> "Suite/Case.Name/Param"
     sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$log" \
         | sed 's/  # GetParam() = .*//' >"$failed"
@@ -234,7 +259,7 @@ for i in "${selected[@]}"; do
             elif ! build_copy "$log"; then
                 result="build failed"
                 compiler=$((compiler + 1))
-            elif run_tests "$log" "$logs/$name.failed"; then
+            elif run_tests "$log" "$logs/$name.failed" "${extras[$i]}"; then
                 result="NOT CAUGHT"
                 not_caught=$((not_caught + 1))
             else
