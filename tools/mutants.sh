@@ -26,8 +26,9 @@ scratch="$root/build-mutants"
 copy="$scratch/src-copy"
 build="$scratch/build"
 logs="$scratch/logs"
-# The fast suites: everything but what needs a display, the packaging or a long run.
-fast_labels='e2e|packaging|reliability|bench|slow'
+# The suites run for every fault: everything that needs no display and no packaging, the long
+# random-input runs (label slow) included, since some faults only they catch.
+fast_labels='e2e|packaging|reliability|bench'
 
 usage() {
     sed -n '8,11s/^# \{0,3\}//p' "${BASH_SOURCE[0]}" >&2

@@ -9,7 +9,7 @@
 //   TINTWELL_MODEL_SEED=n   only seed n, to replay a failure printed by an earlier run
 //   TINTWELL_MODEL_SEEDS=n  seeds 1 to n (default 20)
 //   TINTWELL_MODEL_STEPS=n  steps per seed (default 5000)
-// A long run: TINTWELL_MODEL_STEPS=1000000 form_tests --gtest_filter='Model*'
+// A long run: TINTWELL_MODEL_STEPS=1000000 form_model_tests
 
 #include "support/form_on_substitutes.h"
 
@@ -403,7 +403,7 @@ private:
                       << found << "last steps:\n"
                       << lastSteps << "replay: TINTWELL_MODEL_SEED=" << m_seed
                       << " TINTWELL_MODEL_STEPS=" << step + 1
-                      << " form_tests --gtest_filter='Model*'";
+                      << " form_model_tests";
     }
 
     std::uint64_t m_seed;
