@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-constexpr auto classicFamily = "MS Sans Serif";
+constexpr auto measuredFamily = "MS Sans Serif"; // the face the layout was measured for
 constexpr auto metricCompatibleFamily = "Liberation Sans";
 
 // The preferred face is named only where it is installed: for a family fontconfig lacks, Qt
@@ -33,7 +33,7 @@ QFont withFamily(const QString& preferred)
 
 QFont dialogFont()
 {
-    QFont font = withFamily(QString::fromLatin1(classicFamily));
+    QFont font = withFamily(QString::fromLatin1(measuredFamily));
     font.setPointSize(8);
     return font;
 }

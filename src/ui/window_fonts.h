@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The fonts the window is laid out for: the classic 8-point dialog font of the window and its
-// labels, and the fonts a control's description names. Where the classic face is not installed,
-// Liberation Sans stands in: it has the same widths, so every caption still fits its rectangle.
+// The fonts the window is laid out for: the 8-point face the layout was measured for, for the
+// window and its labels, and the fonts a control's description names. Where that face is not
+// installed, Liberation Sans stands in: it has the same widths, so every caption still fits.
 
 #include "ui/window_description.h"
 

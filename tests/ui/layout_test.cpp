@@ -212,7 +212,7 @@ TEST_F(StartedWindow, FitsEveryCaptionAndTheWidestFieldTextsInTheirRectangles)
         field.width() - 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4);
 }
 
-TEST_F(StartedWindow, UsesTheClassicFaceOrItsMetricTwinThroughout)
+TEST_F(StartedWindow, UsesTheMeasuredFaceOrItsMetricTwinThroughout)
 {
     // Bold 12 point in the fields, 8 point in the window and its labels; drawn in MS Sans Serif
     // where it is installed, otherwise in Liberation Sans, which has the same widths.
