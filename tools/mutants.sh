@@ -28,7 +28,7 @@ build="$scratch/build"
 logs="$scratch/logs"
 # The suites run for every fault: everything that needs no display and no packaging, the long
 # random-input runs (label slow) included, since some faults only they catch.
-fast_labels='e2e|packaging|reliability|bench'
+fast_labels='e2e|desktops|packaging|reliability|bench'
 
 usage() {
     sed -n '8,11s/^# \{0,3\}//p' "${BASH_SOURCE[0]}" >&2
