@@ -139,6 +139,20 @@ await_swatch() {
     return 1
 }
 
+# await_settled_swatch <window> <RRGGBB> <tries>: as await_swatch, but only once the window has
+# stayed put for 0.3 s: after a maximise the window may show for a frame elsewhere before the
+# desktop puts it back.
+await_settled_swatch() {
+    local before
+    for _ in $(seq "$3"); do
+        await_swatch "$1" "$2" "$3" || return 1
+        before="$LEFT $TOP"
+        sleep 0.3
+        await_swatch "$1" "$2" 1 && [ "$LEFT $TOP" = "$before" ] && return 0
+    done
+    return 1
+}
+
 # pixel <window> <x> <y>: that pixel's colour as RRGGBB.
 pixel() {
     import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null \

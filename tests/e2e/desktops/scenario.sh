@@ -264,7 +264,9 @@ else
     printf 'held by another program' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 fi
 track_pid $!
-poll_equal 'held by another program' 50 clipboard || bad copy "another program's text did not arrive"
+# A nested compositor without a clipboard protocol for tools is slow to take wl-copy's offer
+# on a busy machine.
+poll_equal 'held by another program' 150 clipboard || bad copy "another program's text did not arrive"
 copy_rgb
 poll_equal "$(rgb_text "$RED")" 30 clipboard \
     && ok copy "RGB | Copy -> gives exactly '$POLLED'" \
@@ -320,7 +322,7 @@ after_request() {
         activate
         return 1
     fi
-    if ! await_swatch "$SCREEN" "$(swatch_colour "$RED")" 50; then
+    if ! await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50; then
         bad maximise "$what: the window's swatch is no longer on the screen"
         return 1
     fi
