@@ -33,13 +33,13 @@ QPixmap readImage(const QString& path)
 namespace {
 
 // The window icon as the shipped square pictures, each read from its file only when a pixmap is
-// asked for and never resampled: a request gets the picture nearest to it in device pixels.
+// asked for, never resampled and not kept: a request gets the picture nearest to it in device
+// pixels. Window systems ask when the icon is set, so nothing stays decoded after that.
 class ShippedIconEngine final : public QIconEngine {
 public:
     struct Picture {
         int side; // in pixels
         QString path;
-        QPixmap read; // null until first asked for
     };
 
     explicit ShippedIconEngine(std::vector<Picture> pictures)
@@ -73,10 +73,7 @@ public:
     // Qt asks in device pixels: QIcon::pixmap has already multiplied the size by the scale.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        Picture& picture = nearest(std::min(size.width(), size.height()));
-        if (picture.read.isNull())
-            picture.read = readImage(picture.path);
-        return picture.read;
+        return readImage(nearest(std::min(size.width(), size.height())).path);
     }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
@@ -106,14 +103,17 @@ private:
 
 } // namespace
 
-QIcon windowIconFrom(const QString& path)
+QIcon windowIconFrom(const QString& path, IconPictures pictures)
 {
     // Window systems pick the icon size that suits the place they show it (title bar, task bar,
     // task switcher); offered one small picture, they would enlarge it.
-    std::vector<ShippedIconEngine::Picture> pictures { { 32, path, {} } };
-    for (int side : { 48, 64, 128, 256 })
-        pictures.push_back({ side, QStringLiteral(":/tintwell/icon-%1.png").arg(side), {} });
-    return QIcon(new ShippedIconEngine(std::move(pictures)));
+    std::vector<ShippedIconEngine::Picture> offered { { 32, path } };
+    for (int side : { 48, 64, 128, 256 }) {
+        if (side > 64 && pictures == IconPictures::TitleBar)
+            break;
+        offered.push_back({ side, QStringLiteral(":/tintwell/icon-%1.png").arg(side) });
+    }
+    return QIcon(new ShippedIconEngine(std::move(offered)));
 }
 
 } // namespace ui

@@ -20,6 +20,9 @@ void StartedWindow::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    // The first frame drawn, and what the window does once it is (the larger icon pictures).
+    m_window->repaint();
+    QCoreApplication::processEvents();
 }
 
 void StartedWindow::TearDown()

@@ -75,12 +75,15 @@ title=$(xprop -id "$win" _NET_WM_NAME)
 echo "ok: titled exactly 'Quorvell Tintwell 1.0'"
 # _NET_WM_ICON is a run of pictures, each its width, its height and then its pixels; task bars
 # and switchers pick the size they show, so every shipped size must be there, once.
-icon_sizes=$(xprop -id "$win" -notype -f _NET_WM_ICON 32c _NET_WM_ICON \
-    | sed 's/^[^=]*=//' | tr ',' '\n' \
-    | awk 'NF { v[n++] = $1 }
-           END { for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1]) print v[i] "x" v[i + 1] }' \
-    | sort -n | tr '\n' ' ')
-[ "$icon_sizes" = "32x32 48x48 64x64 128x128 256x256 " ] || fail "_NET_WM_ICON sizes: $icon_sizes"
+# The title bar's pictures come at once, the larger ones once the first frame is drawn.
+icon_sizes() {
+    xprop -id "$win" -notype -f _NET_WM_ICON 32c _NET_WM_ICON \
+        | sed 's/^[^=]*=//' | tr ',' '\n' \
+        | awk 'NF { v[n++] = $1 }
+               END { for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1]) print v[i] "x" v[i + 1] }' \
+        | sort -n | tr '\n' ' '
+}
+await_output "_NET_WM_ICON sizes" "32x32 48x48 64x64 128x128 256x256 " 50 icon_sizes
 echo "ok: _NET_WM_ICON holds 32, 48, 64, 128 and 256 once each"
 
 echo "== copy at start"
