@@ -34,7 +34,8 @@ wl-copy --foreground 'held by another program' &
 seed_pid=$!
 expect_clipboard 'held by another program' "another program's text"
 
-start_app
+# The protocol log shows that a click on a title-bar button reached Qt's title bar.
+WAYLAND_DEBUG=1 start_app
 locate_window
 echo "ok: the window shows at ($left, $top) on Weston's output"
 
@@ -78,7 +79,20 @@ expect_window() {
 
 expect_window "start"
 
+requests() { grep -c -- '-> xdg_toplevel@[0-9]*\.set_maximized()' "$work/app.log" || true; }
+# A configure with two states (maximised and activated), then its acknowledgement.
+maximised_acked() {
+    awk '/xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[8\]\)/ { seen = 1 }
+         seen && /ack_configure/ { print "acked"; exit }' "$work/app.log"
+}
 click_at "$maximise_x" "$title_y"
+await_output "maximise requests after a click on the maximise button" 1 50 requests
+await_output "Weston's maximised configure, acknowledged" acked 50 maximised_acked
+# Weston ends a client at once when its next frame does not fill the maximised size; a second
+# is ample to see it happen.
+sleep 1
+kill -0 "$app_pid" 2>/dev/null \
+    || fail "the program ended after a click on maximise: $(grep -v '^\[' "$work/app.log" | tail -n 2)"
 expect_window "a click on maximise"
 
 point_at "$title_x" "$title_y"
