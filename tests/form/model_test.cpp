@@ -402,8 +402,7 @@ private:
         ADD_FAILURE() << "seed " << m_seed << ", step " << step << ":\n"
                       << found << "last steps:\n"
                       << lastSteps << "replay: TINTWELL_MODEL_SEED=" << m_seed
-                      << " TINTWELL_MODEL_STEPS=" << step + 1
-                      << " form_model_tests";
+                      << " TINTWELL_MODEL_STEPS=" << step + 1 << " form_model_tests";
     }
 
     std::uint64_t m_seed;
