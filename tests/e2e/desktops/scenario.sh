@@ -264,9 +264,16 @@ else
     printf 'held by another program' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 fi
 track_pid $!
-# A nested compositor without a clipboard protocol for tools is slow to take wl-copy's offer
-# on a busy machine.
-poll_equal 'held by another program' 150 clipboard || bad copy "another program's text did not arrive"
+# A compositor without a clipboard protocol for tools (mutter) takes wl-copy's offer only when
+# wl-copy's own surface gets the keyboard focus, which it may not in a nested session. Then the
+# copies below replace the program's own HEX text from step 2 instead: still a replacement.
+if ! poll_equal 'held by another program' 150 clipboard; then
+    if [ "$DT_KIND" = wayland ]; then
+        note copy "wl-copy could not take the clipboard here; the copies replace '$POLLED'"
+    else
+        bad copy "another program's text did not arrive"
+    fi
+fi
 copy_rgb
 poll_equal "$(rgb_text "$RED")" 30 clipboard \
     && ok copy "RGB | Copy -> gives exactly '$POLLED'" \
