@@ -139,11 +139,13 @@ TEST(StartingWindow, ShowsTheWindowOnlyOnceLoadHasFilledEveryOutput)
         QStringList seen;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            auto* window = static_cast<ui::FormWindow*>(watched);
-            if (event->type() == QEvent::Show && seen.isEmpty())
-                seen << window->control<QLineEdit>("txtRGB").text()
-                     << window->control<QLineEdit>("txtHex").text()
-                     << window->control<QLabel>("About").text();
+            // Only a Show is read: while the window is destroyed, it is a FormWindow no more.
+            if (event->type() != QEvent::Show || !seen.isEmpty())
+                return false;
+            const auto& window = *static_cast<ui::FormWindow*>(watched);
+            seen << window.control<QLineEdit>("txtRGB").text()
+                 << window.control<QLineEdit>("txtHex").text()
+                 << window.control<QLabel>("About").text();
             return false;
         }
     } firstShow;
