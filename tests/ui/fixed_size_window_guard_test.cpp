@@ -38,14 +38,40 @@ TEST(FixedSizeWindowGuard, IsLeftOutWhereThereIsNoWindowManager)
     EXPECT_EQ(ui::FixedSizeWindowGuard::install(window), nullptr);
 }
 
-TEST(FixedSizeWindowGuard, LiftsTheLimitsForAMaximiseAndRestoresThemInTheNormalState)
-{
+// A shown fixed-size window guarded as on the given window system.
+class GuardedWindow {
+public:
+    explicit GuardedWindow(ui::FixedSizeWindowGuard::WindowSystem system)
+        : guard(fixed(window), system)
+    {
+        window.show();
+    }
+
+    QWindow& native() { return *window.windowHandle(); }
+
+    // The guard wants a window that already has its fixed size.
+    static QWidget& fixed(QWidget& window)
+    {
+        window.setFixedSize(fixedSize);
+        return window;
+    }
+
     QWidget window;
-    window.setFixedSize(fixedSize);
-    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::Wayland);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QWindow& native = *window.windowHandle();
+    ui::FixedSizeWindowGuard guard;
+};
+
+class OnWayland : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window)); }
+
+    GuardedWindow shown { ui::FixedSizeWindowGuard::WindowSystem::Wayland };
+    QWidget& window = shown.window;
+    ui::FixedSizeWindowGuard& guard = shown.guard;
+};
+
+TEST_F(OnWayland, LiftsTheLimitsForAMaximiseAndRestoresThemInTheNormalState)
+{
+    QWindow& native = shown.native();
 
     // The title bar's maximise button asks the native window directly.
     native.setWindowStates(Qt::WindowMaximized);
@@ -72,14 +98,9 @@ TEST(FixedSizeWindowGuard, LiftsTheLimitsForAMaximiseAndRestoresThemInTheNormalS
     EXPECT_EQ(window.size(), fixedSize);
 }
 
-TEST(FixedSizeWindowGuard, ReturnsFromAMaximiseTheCompositorStarted)
+TEST_F(OnWayland, ReturnsFromAMaximiseTheCompositorStarted)
 {
-    QWidget window;
-    window.setFixedSize(fixedSize);
-    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::Wayland);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QWindow& native = *window.windowHandle();
+    QWindow& native = shown.native();
 
     reportApplied(native, Qt::WindowMaximized);
     EXPECT_TRUE(guard.isReleased());
@@ -90,14 +111,9 @@ TEST(FixedSizeWindowGuard, ReturnsFromAMaximiseTheCompositorStarted)
     EXPECT_TRUE(isFixed(window));
 }
 
-TEST(FixedSizeWindowGuard, LeavesMinimiseAndFullScreenAlone)
+TEST_F(OnWayland, LeavesMinimiseAndFullScreenAlone)
 {
-    QWidget window;
-    window.setFixedSize(fixedSize);
-    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::Wayland);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QWindow& native = *window.windowHandle();
+    QWindow& native = shown.native();
 
     native.setWindowStates(Qt::WindowMinimized);
     EXPECT_FALSE(guard.isReleased());
@@ -113,12 +129,10 @@ class OnX11 : public testing::TestWithParam<Qt::WindowState> { };
 
 TEST_P(OnX11, AsksForTheNormalStateBackWhenTheWindowManagerAppliesIt)
 {
-    QWidget window;
-    window.setFixedSize(fixedSize);
-    ui::FixedSizeWindowGuard guard(window, ui::FixedSizeWindowGuard::WindowSystem::X11);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QWindow& native = *window.windowHandle();
+    GuardedWindow shown(ui::FixedSizeWindowGuard::WindowSystem::X11);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    QWidget& window = shown.window;
+    QWindow& native = shown.native();
 
     reportApplied(native, GetParam());
     QCoreApplication::processEvents();

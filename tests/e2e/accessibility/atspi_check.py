@@ -229,10 +229,16 @@ def main():
     pyatspi.Registry.registerEventListener(
         lambda event: events.append((event.type, event.source.name)),
         "object:property-change:accessible-description", "object:property-change:accessible-name")
+    return run_program(binary, env, lambda app: run_checks(app, window_id_finder(), events))
+
+
+def run_program(binary, env, checks):
+    """Starts the program, runs checks(process) on it and stops it on every path out; returns
+    the exit status, with the program's output shown on a failure."""
     with tempfile.TemporaryFile() as log:
         app = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
         try:
-            run_checks(app, window_id_finder(), events)
+            checks(app)
             return 0
         except (Failure, GLib.Error, subprocess.CalledProcessError) as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
