@@ -153,7 +153,10 @@ while IFS= read -r line; do [ -z "$line" ] || echo "  | $line"; done <<<"$lintia
 echo "ok: no errors or warnings"
 
 echo "== manual page"
-manual_page=$scratch/manual_page
+# Named as installed, without the .gz: mandoc checks the section against the file name's
+# suffix, and would read one from a random scratch folder's name otherwise.
+mkdir -p "$scratch/man"
+manual_page=$scratch/man/tintwell.1
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/tintwell.1.gz >"$manual_page.gz" \
     || fail "no manual page at /usr/share/man/man1/tintwell.1.gz"
 gzip -dc "$manual_page.gz" >"$manual_page"

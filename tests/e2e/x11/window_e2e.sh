@@ -19,6 +19,7 @@ done
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -s "${log:-}" ] && sed 's/^/  app: /' "$log" >&2
     exit 1
 }
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/session.sh"
