@@ -159,33 +159,34 @@ pixel() {
         | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
-# poll_equal <expected> <tries> <command...>: runs the command every 0.1 s until it prints
-# exactly <expected>; POLLED holds the last output. Returns 1 when it never did.
-poll_equal() {
-    local expected=$1 tries=$2
+# poll <tries> <check> <command...>: runs the command every 0.1 s, up to <tries> times, until
+# "check OUTPUT" succeeds; POLLED holds the last output. Returns 1 when it never did.
+poll() {
+    local tries=$1 check=$2
     shift 2
     POLLED=
     for _ in $(seq "$tries"); do
         POLLED=$("$@")
-        [ "$POLLED" = "$expected" ] && return 0
+        "$check" "$POLLED" && return 0
         sleep 0.1
     done
     return 1
 }
 
-# poll_matching <regex> <tries> <command...>: as poll_equal, until the output matches the
-# extended regular expression.
-poll_matching() {
-    local pattern=$1 tries=$2
-    shift 2
-    POLLED=
-    for _ in $(seq "$tries"); do
-        POLLED=$("$@")
-        [[ $POLLED =~ $pattern ]] && return 0
-        sleep 0.1
-    done
-    return 1
+# poll_equal <expected> <tries> <command...>: until the command prints exactly <expected>.
+poll_equal() {
+    local wanted=$1
+    poll "$2" is_wanted "${@:3}"
 }
+is_wanted() { [ "$1" = "$wanted" ]; }
+
+# poll_matching <regex> <tries> <command...>: until the output matches the extended regular
+# expression.
+poll_matching() {
+    local wanted=$1
+    poll "$2" matches_wanted "${@:3}"
+}
+matches_wanted() { [[ $1 =~ $wanted ]]; }
 
 # await_output <what> <expected> <tries> <command...>: poll_equal that says "ok: ..." or fails
 # with the last output.

@@ -65,16 +65,7 @@ dt_request() {
     esac
 }
 
-# Waits for the configure KWin sends in answer, from the program's protocol log.
-dt_settle() {
-    local before=${CONFIGURES:-0} now
-    for _ in $(seq 20); do
-        now=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
-        [ "$now" -gt "$before" ] && break
-        sleep 0.1
-    done
-    CONFIGURES=$now
-    note maximise "$1 ($2): last configure: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$APP_LOG" | tail -n 1)"
-}
+# Waits for the configure KWin sends in answer.
+dt_settle() { await_configure "$@"; }
 
 dt_close() { kwin_script "workspace.activeClient.closeWindow();"; }

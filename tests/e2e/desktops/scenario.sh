@@ -81,6 +81,19 @@ start_app() {
     track_pid "$APP_PID"
 }
 
+# await_configure <way> <on|off>: waits (up to 2 s) for the compositor's next configure of the
+# window, from the program's protocol log, and records the last one.
+await_configure() {
+    local before=${CONFIGURES:-0} now
+    for _ in $(seq 20); do
+        now=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
+        [ "$now" -gt "$before" ] && break
+        sleep 0.1
+    done
+    CONFIGURES=$now
+    note maximise "$1 ($2): last configure: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$APP_LOG" | tail -n 1)"
+}
+
 # find_window <RRGGBB>: finds the window by its swatch (sets LEFT, TOP) and, on X11, its id.
 find_window() {
     await_swatch "$SCREEN" "$1" 100 || return 1

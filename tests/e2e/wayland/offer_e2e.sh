@@ -9,11 +9,6 @@
 set -euo pipefail
 
 app=$1
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "${work:-}/weston.log" ] && tail -n 20 "$work/weston.log" | sed 's/^/  weston: /' >&2
-    exit 1
-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }

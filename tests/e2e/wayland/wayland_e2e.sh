@@ -9,12 +9,6 @@ set -euo pipefail
 
 app=$1
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "${work:-}/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
-    [ -s "${work:-}/weston.log" ] && tail -n 20 "$work/weston.log" | sed 's/^/  weston: /' >&2
-    exit 1
-}
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../../../tools/session.sh"
 source "$here/weston.sh"

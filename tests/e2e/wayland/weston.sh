@@ -2,7 +2,15 @@
 # Shared by the Wayland end-to-end scripts (sourced, not run): a Weston compositor nested in a
 # window on the X server (its X11 backend gives it a seat with a pointer), the program started
 # as its native client, found in a screenshot of Weston's output by its swatch, and clicked with
-# real pointer input through Weston. The sourcing script defines fail and sources tools/session.sh.
+# real pointer input through Weston. The sourcing script sources tools/session.sh first.
+
+# A failure shows what the program and Weston said.
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "${work:-}/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
+    [ -s "${work:-}/weston.log" ] && tail -n 20 "$work/weston.log" | sed 's/^/  weston: /' >&2
+    exit 1
+}
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "SKIP: no DISPLAY for Weston's X11 backend"
