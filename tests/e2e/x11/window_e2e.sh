@@ -32,10 +32,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$app" >"$log" 2>&1 &
-pid=$!
-win=$(await_window_titled "$PROGRAM_TITLE" 150 "$pid") \
-    || fail "no window titled '$PROGRAM_TITLE' appeared"
+# start_program [options...]: starts the program and waits for its window. On a loaded machine
+# the shared X server has been seen to refuse a connection for a moment (the program then says
+# "cannot open display" and ends); such a start is tried once more. Any other end fails.
+start_program() {
+    local attempt
+    for attempt in 1 2; do
+        "$app" "$@" >"$log" 2>&1 &
+        pid=$!
+        win=$(await_window_titled "$PROGRAM_TITLE" 150 "$pid") && return 0
+        grep -q '^tintwell: cannot open display' "$log" || break
+        echo "note: the X server refused the program's connection (start $attempt)"
+    done
+    fail "no window titled '$PROGRAM_TITLE' appeared (options: $*)"
+}
+start_program
 
 clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
 
@@ -217,9 +228,7 @@ fi
 echo "ok: closed with status 0"
 
 echo "== a right-to-left session keeps the window as it is"
-"$app" -reverse >"$log" 2>&1 &
-pid=$!
-win=$(await_window_titled "$PROGRAM_TITLE" 150 "$pid") || fail "no window appeared under -reverse"
+start_program -reverse
 xdotool windowfocus --sync "$win"
 key Right
 copy_rgb
