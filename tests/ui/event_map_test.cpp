@@ -306,6 +306,16 @@ TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedNotConfirmed)
     EXPECT_EQ(clipboard->text(), theirs);
 }
 
+// The news follows the copy the notification made, never an earlier one: here a copy made
+// outside any notification, then a click that copies nothing.
+TEST_F(EventMap, OnlyANotificationThatCopiedIsConfirmed)
+{
+    window().form().hrxTEXT_Click();
+    click(rectOf("About").center());
+    EXPECT_FALSE(window().copyConfirmation().isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");
+}
+
 struct FieldValue {
     const char* field;
     const char* text;
