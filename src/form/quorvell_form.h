@@ -75,4 +75,43 @@ private:
     bool m_aboutShown = false;
 };
 
+// A procedure that a notification can run, as reports name it.
+struct Procedure {
+    std::string_view name;
+    void (QuorvellForm::*run)();
+};
+
+// Every procedure of the module, in the order of its interface: the one list that the window's
+// event map, the failure reports and the tests take procedures from.
+inline constexpr Procedure procedures[] = {
+    { "makeRGB", &QuorvellForm::makeRGB },
+    { "About_Click", &QuorvellForm::About_Click },
+    { "Form_Load", &QuorvellForm::Form_Load },
+    { "hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click },
+    { "rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click },
+    { "scrR_Change", &QuorvellForm::scrR_Change },
+    { "scrR_Scroll", &QuorvellForm::scrR_Scroll },
+    { "scrG_Change", &QuorvellForm::scrG_Change },
+    { "scrG_Scroll", &QuorvellForm::scrG_Scroll },
+    { "scrB_Change", &QuorvellForm::scrB_Change },
+    { "scrB_Scroll", &QuorvellForm::scrB_Scroll },
+};
+
+// The table's row for a member function, found while compiling: a member that is not in the
+// table, or is there twice, does not compile.
+consteval const Procedure* procedure(void (QuorvellForm::*run)())
+{
+    const Procedure* found = nullptr;
+    for (const Procedure& candidate : procedures) {
+        if (candidate.run != run)
+            continue;
+        if (found)
+            throw "a procedure is in the table twice";
+        found = &candidate;
+    }
+    if (!found)
+        throw "the procedure is not in form::procedures";
+    return found;
+}
+
 } // namespace form

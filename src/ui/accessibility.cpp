@@ -5,7 +5,6 @@
 #include "platform/qt/qt_conversions.h"
 #include "ui/click_label_accessible.h"
 #include "ui/copy_confirmation.h"
-#include "ui/form_window.h"
 #include "ui/window_description.h"
 
 #include <QAccessible>
@@ -17,12 +16,15 @@ namespace ui {
 
 namespace {
 
+// The class of the main window, as installAccessibleInterfaces was told it.
+const QMetaObject* mainWindowClass = nullptr;
+
 // The program's two windows as a screen reader lists them: the main window is a frame with the
 // window's title, and the copy confirmation a tooltip named by its news.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(FormWindow::staticMetaObject.className())) {
-        auto* window = qobject_cast<FormWindow*>(object);
+    if (mainWindowClass && className == QLatin1String(mainWindowClass->className())) {
+        auto* window = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
         return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
     }
     if (className == QLatin1String(CopyConfirmation::staticMetaObject.className())) {
@@ -77,9 +79,10 @@ QString describeColour(const QColor& colour)
         .arg(platform::qt::toQString(code));
 }
 
-void installAccessibleInterfaces()
+void installAccessibleInterfaces(const QMetaObject& mainWindow)
 {
-    [[maybe_unused]] static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [&mainWindow] {
+        mainWindowClass = &mainWindow;
         QAccessible::installFactory(&ClickLabelAccessible::create);
         QAccessible::installFactory(&windowAccessible);
         return true;

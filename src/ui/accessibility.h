@@ -9,6 +9,7 @@
 #include <QString>
 
 class QColor;
+struct QMetaObject;
 class QWidget;
 
 namespace ui {
@@ -19,10 +20,11 @@ struct ControlDescription;
 QString describeColour(const QColor& colour);
 
 // Makes every ClickLabel made from now on answer to assistive technology as
-// ClickLabelAccessible, the main window as a frame (a plain widget would be a filler) and the
-// copy confirmation as a tooltip. Call it before the window is made: Qt keeps the interface it
-// first gives out for an object. Calling it again does nothing.
-void installAccessibleInterfaces();
+// ClickLabelAccessible, every window of the main window's class (its static meta-object) as a
+// frame (a plain widget would be a filler) and the copy confirmation as a tooltip. Call it
+// before the window is made: Qt keeps the interface it first gives out for an object. Calling
+// it again does nothing.
+void installAccessibleInterfaces(const QMetaObject& mainWindow);
 
 // Names and describes a control built from the row, as the row says. A label's name is left to
 // ClickLabelAccessible, which follows its caption.

@@ -3,13 +3,41 @@
 
 #include "platform/control_error.h"
 #include "platform/qt/qt_conversions.h"
+#include "ui/channel_bar.h"
+#include "ui/click_label.h"
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace ui {
 
 namespace {
+
+using Connect = void (*)(QWidget& control, QObject& context, std::function<void()> deliver);
+
+template <typename Widget, void (Widget::*signal)()>
+void connectSignal(QWidget& control, QObject& context, std::function<void()> deliver)
+{
+    auto* widget = qobject_cast<Widget*>(&control);
+    if (!widget)
+        throw std::logic_error(control.objectName().toStdString() + " is not a "
+            + Widget::staticMetaObject.className());
+    QObject::connect(widget, signal, &context, std::move(deliver));
+}
+
+struct Binding {
+    Notification notification;
+    Connect connect; // nullptr: no signal delivers it
+};
+
+constexpr Binding bindings[] = {
+    { Notification::Load, nullptr },
+    { Notification::Change, &connectSignal<ChannelBar, &ChannelBar::changed> },
+    { Notification::Scroll, &connectSignal<ChannelBar, &ChannelBar::scrolled> },
+    { Notification::Click, &connectSignal<ClickLabel, &ClickLabel::clicked> },
+};
 
 FailureReport describeCurrentException(std::string_view procedure, std::string_view action)
 {
@@ -33,6 +61,22 @@ FailureReport describeCurrentException(std::string_view procedure, std::string_v
 }
 
 } // namespace
+
+bool connectNotification(
+    Notification notification, QWidget& control, QObject& context, std::function<void()> deliver)
+{
+    for (const Binding& binding : bindings) {
+        if (binding.notification != notification)
+            continue;
+        if (!binding.connect)
+            return false;
+        binding.connect(control, context, std::move(deliver));
+        return true;
+    }
+    throw std::logic_error("no binding for notification "
+        + std::to_string(static_cast<int>(notification)) + " of "
+        + control.objectName().toStdString());
+}
 
 Dispatcher::Dispatcher(ReportFailure report)
     : m_report(std::move(report))

@@ -7,15 +7,27 @@
 // A notification that Qt delivers while a procedure runs (a bar's change, set off by setting its
 // value) runs nested in that procedure: its failure is handed back to the operation that set it
 // off, which rethrows it, so the outer procedure stops there and is the one reported.
+// connectNotification says, as a table, which Qt signal delivers each kind of notification.
 
 #include "platform/qt/nested_failure.h"
+#include "ui/window_description.h"
 
 #include <QString>
 
 #include <functional>
 #include <string_view>
 
+class QObject;
+class QWidget;
+
 namespace ui {
+
+// Connects the signal that delivers the notification on the control's widget to `deliver`, for
+// as long as `context` lives. Load comes from no signal: the window delivers it itself before
+// it is first shown, so nothing is connected and the result is false. Throws std::logic_error
+// when the widget is not of the kind that delivers the notification.
+bool connectNotification(
+    Notification notification, QWidget& control, QObject& context, std::function<void()> deliver);
 
 struct FailureReport {
     QString procedure; // "hrxTEXT_Click"

@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -115,7 +116,8 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
     // an Arabic or Hebrew locale) would mirror the bars and their keys but not the places.
     setLayoutDirection(Qt::LeftToRight);
 
-    installAccessibleInterfaces(); // before the window's first accessible interface is made
+    installAccessibleInterfaces(
+        staticMetaObject); // before the window's first accessible interface is made
     buildControls(description);
     m_form = std::make_unique<form::QuorvellForm>(
         formControls(*this, platform::qt::clipboardSource()));
@@ -178,37 +180,36 @@ void FormWindow::buildControls(const WindowDescription& description)
 void FormWindow::bindEventMap(const WindowDescription& description)
 {
     for (const EventRow& row : description.events) {
-        switch (row.notification) {
-        case Notification::Load:
+        QWidget& control = row.control ? *findControl(row.control->name) : *this;
+        const bool connected = connectNotification(
+            row.notification, control, *this, [this, &row, &control] { deliver(row, control); });
+        // The one notification no signal delivers is load, which load() delivers.
+        if (!connected)
             m_load = &row;
-            break;
-        case Notification::Change:
-            connect(&control<ChannelBar>(row.control->name), &ChannelBar::changed, this,
-                [this, &row] { dispatch(row); });
-            break;
-        case Notification::Scroll:
-            connect(&control<ChannelBar>(row.control->name), &ChannelBar::scrolled, this,
-                [this, &row] { dispatch(row); });
-            break;
-        case Notification::Click: {
-            auto& label = control<ClickLabel>(row.control->name);
-            // A copy label that copied its field says so; a failed copy is reported instead.
-            const QLineEdit* copied
-                = row.control->copies ? &control<QLineEdit>(row.control->copies->name) : nullptr;
-            connect(&label, &ClickLabel::clicked, this, [this, &row, &label, copied] {
-                if (dispatch(row) && copied)
-                    m_confirmation->confirm(copied->text(), label,
-                        !label.pressedWithoutInput() || platform::qt::checksCopiesWithoutInput());
-            });
-            break;
-        }
-        }
     }
+}
+
+void FormWindow::deliver(const EventRow& row, const QWidget& control)
+{
+    platform::qt::QtClipboard& clipboard = platform::qt::clipboardSource().qtClipboard();
+    // A copy made outside a notification (by a test, say) is not this one's to confirm.
+    (void)clipboard.takeCopied();
+    if (!dispatch(row))
+        return; // a failed copy is reported instead
+    // A procedure that copied says so beside its control, with the text the clipboard took.
+    const std::optional<QString> copied = clipboard.takeCopied();
+    if (!copied)
+        return;
+    const auto* label = qobject_cast<const ClickLabel*>(&control);
+    const bool withInput = !label || !label->pressedWithoutInput();
+    m_confirmation->confirm(
+        *copied, control, withInput || platform::qt::checksCopiesWithoutInput());
 }
 
 bool FormWindow::dispatch(const EventRow& row)
 {
-    return m_dispatch.run(row.procedure, row.userAction, [&] { (form().*row.run)(); });
+    return m_dispatch.run(
+        row.procedure->name, row.userAction, [&] { (form().*row.procedure->run)(); });
 }
 
 void FormWindow::start()

@@ -3,9 +3,11 @@
 
 // The main window: built from its stored description, it paints the background picture, owns
 // the controls and their Qt operations, and binds each notification of the event map to its
-// procedure in QuorvellForm through the dispatcher. Nothing else is handled. start() delivers
-// the load notification and only then shows the window, so it never shows empty fields.
-// Failures go to the given reporter, or to a message box over the window when none is given.
+// procedure in QuorvellForm through the dispatcher. Nothing else is handled. A procedure that
+// put a text on the clipboard is confirmed beside its control with the text the clipboard took.
+// start() delivers the load notification and only then shows the window, so it never shows empty
+// fields. Failures go to the given reporter, or to a message box over the window when none is
+// given.
 
 #include "form/quorvell_form.h"
 #include "ui/dispatch.h"
@@ -57,7 +59,10 @@ private:
 
     QWidget* findControl(std::string_view name) const;
     void buildControls(const WindowDescription& description);
+    // Connects each notification of the event map to its procedure (see connectNotification).
     void bindEventMap(const WindowDescription& description);
+    // Runs the row's procedure for a notification of the control, and confirms a copy it made.
+    void deliver(const EventRow& row, const QWidget& control);
     // Runs the row's procedure; true when it completed.
     bool dispatch(const EventRow& row);
 

@@ -119,18 +119,18 @@ constexpr const ControlDescription* controls[] = { &txtHex, &txtRGB, &scrB, &scr
     &rgbTEXT, &hrxTEXT, &lblB, &lblG, &lblR, &lblColor };
 
 constexpr EventRow events[] = {
-    { nullptr, Notification::Load, "Form_Load", &QuorvellForm::Form_Load, "set up the window" },
-    { &scrR, Notification::Change, "scrR_Change", &QuorvellForm::scrR_Change, updateColour },
-    { &scrR, Notification::Scroll, "scrR_Scroll", &QuorvellForm::scrR_Scroll, updateColour },
-    { &scrG, Notification::Change, "scrG_Change", &QuorvellForm::scrG_Change, updateColour },
-    { &scrG, Notification::Scroll, "scrG_Scroll", &QuorvellForm::scrG_Scroll, updateColour },
-    { &scrB, Notification::Change, "scrB_Change", &QuorvellForm::scrB_Change, updateColour },
-    { &scrB, Notification::Scroll, "scrB_Scroll", &QuorvellForm::scrB_Scroll, updateColour },
-    { &rgbTEXT, Notification::Click, "rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click,
+    { nullptr, Notification::Load, form::procedure(&QuorvellForm::Form_Load), "set up the window" },
+    { &scrR, Notification::Change, form::procedure(&QuorvellForm::scrR_Change), updateColour },
+    { &scrR, Notification::Scroll, form::procedure(&QuorvellForm::scrR_Scroll), updateColour },
+    { &scrG, Notification::Change, form::procedure(&QuorvellForm::scrG_Change), updateColour },
+    { &scrG, Notification::Scroll, form::procedure(&QuorvellForm::scrG_Scroll), updateColour },
+    { &scrB, Notification::Change, form::procedure(&QuorvellForm::scrB_Change), updateColour },
+    { &scrB, Notification::Scroll, form::procedure(&QuorvellForm::scrB_Scroll), updateColour },
+    { &rgbTEXT, Notification::Click, form::procedure(&QuorvellForm::rgbTEXT_Click),
         "copy the RGB text" },
-    { &hrxTEXT, Notification::Click, "hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click,
+    { &hrxTEXT, Notification::Click, form::procedure(&QuorvellForm::hrxTEXT_Click),
         "copy the HEX code" },
-    { &About, Notification::Click, "About_Click", &QuorvellForm::About_Click,
+    { &About, Notification::Click, form::procedure(&QuorvellForm::About_Click),
         "show or hide the notice" },
 };
 

@@ -4,10 +4,12 @@
 // The stored description of the main window, one row per control and one row per notification.
 // A control's row holds everything the window knows of it: kind, place, caption, colours, font,
 // tooltip, tab position, range, what a screen reader is told, whether a click runs a procedure,
-// and which field a copy label copies. The event map's rows bind a control's notification to the
-// window module's procedure and say in the user's words what that procedure does. The window is
-// built from these tables; what it adds itself is the behaviour common to all controls of a kind
-// (ChannelBar, ClickLabel, ValueField) and the font the layout was measured for (window_fonts.h).
+// and which field a copy label copies. The event map's rows bind a control's notification to one
+// of the window module's procedures (a row of form::procedures, which owns their names) and say in
+// the user's words what that procedure does. The window is built from these tables; what it adds
+// itself is the behaviour common to all controls of a kind (ChannelBar, ClickLabel, ValueField),
+// the font the layout was measured for (window_fonts.h) and which Qt signal delivers each kind of
+// notification (connectNotification in dispatch.h).
 // Places and sizes are in twips (1/1440 inch, 15 to a pixel at 96 dots per inch); colours are
 // packed 0x00BBGGRR values or indices into the system scheme.
 
@@ -83,7 +85,7 @@ struct ControlDescription {
     bool readOnly = false; // a text box the user can select in but not type into
     AccessibleText accessible = {};
     bool pressable = false; // a label whose click runs a procedure
-    const ControlDescription* copies = nullptr; // the field a copy label copies
+    const ControlDescription* copies = nullptr; // the field a copy label copies, for screen readers
 };
 
 enum class Notification { Load, Change, Scroll, Click };
@@ -91,8 +93,7 @@ enum class Notification { Load, Change, Scroll, Click };
 struct EventRow {
     const ControlDescription* control; // nullptr: the window itself
     Notification notification;
-    std::string_view procedure; // as reports name it
-    void (form::QuorvellForm::*run)();
+    const form::Procedure* procedure; // a row of form::procedures
     std::string_view userAction; // what the procedure does, in the user's words
 };
 

@@ -17,6 +17,7 @@ struct CopyCase {
     void (QuorvellForm::*click)();
     substitute::SubstituteTextBox FormOnSubstitutes::*field;
     const char* fieldName;
+    const char* atStart;
     const char* afterRedToFull;
 };
 
@@ -43,10 +44,11 @@ protected:
 TEST_P(CopyCommand, PutsExactlyTheFieldTextAfterClearing)
 {
     click();
-    EXPECT_EQ(w.clipboard.content(), field().current());
+    const std::string atStart = GetParam().atStart;
+    EXPECT_EQ(w.clipboard.content(), atStart);
     const std::string name = GetParam().fieldName;
     const std::vector<std::string> expected { "Global.clipboard", "Clipboard.clear",
-        "Global.clipboard", name + ".text", "Clipboard.setText(" + field().current() + ')' };
+        "Global.clipboard", name + ".text", "Clipboard.setText(" + atStart + ')' };
     EXPECT_EQ(w.journal.entries(), expected);
 }
 
@@ -83,9 +85,9 @@ TEST_P(CopyCommand, LeavesTheClipboardAloneWhenTheClearFails)
 
 INSTANTIATE_TEST_SUITE_P(BothLabels, CopyCommand,
     testing::Values(CopyCase { "Rgb", &QuorvellForm::rgbTEXT_Click, &FormOnSubstitutes::txtRGB,
-                        "txtRGB", "255,96,142" },
-        CopyCase {
-            "Hex", &QuorvellForm::hrxTEXT_Click, &FormOnSubstitutes::txtHex, "txtHex", "#FF608E" }),
+                        "txtRGB", "20,96,142", "255,96,142" },
+        CopyCase { "Hex", &QuorvellForm::hrxTEXT_Click, &FormOnSubstitutes::txtHex, "txtHex",
+            "#14608E", "#FF608E" }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CopyCommand, GivesTheStartTextsExactly)

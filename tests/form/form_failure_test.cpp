@@ -2,29 +2,30 @@
 // A failing control operation stops the running procedure at that step, leaves every earlier
 // output as written and every later one untouched, and reaches the outermost caller unchanged.
 
-#include "support/form_on_substitutes.h"
+#include "support/expected_journals.h"
+#include "support/expected_outputs.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-using form::QuorvellForm;
 using platform::ControlError;
 using platform::Status;
 using testing_support::FormOnSubstitutes;
-
-using Procedure = void (QuorvellForm::*)();
+using testing_support::JournalEntries;
+using testing_support::journalsOnAMovedWindow;
 
 struct FailureCase {
-    const char* procedureName;
-    Procedure procedure;
+    const form::Procedure* procedure; // a row of form::procedures
     std::string object;
     std::string operation;
     int skip = 0; // calls of the operation that succeed before the failing one
+    JournalEntries before; // what the journal holds when the failing call is reached
 };
 
 std::string interfaceOf(const std::string& object)
@@ -36,40 +37,9 @@ std::string interfaceOf(const std::string& object)
     return interfaces.at(object);
 }
 
-// A started window whose bars were then moved without notifying, so every output the procedure
-// writes differs from what is already shown.
-void prepare(FormOnSubstitutes& w)
-{
-    w.form.Form_Load();
-    w.scrR.moveTo(1);
-    w.scrG.moveTo(2);
-    w.scrB.moveTo(3);
-    w.form.About_Click();
-    w.clipboard.hold("held by another program");
-    w.journal.clear();
-}
-
-// The journal of a run without failure, cut just before the failing call.
-std::vector<std::string> entriesBefore(const FailureCase& c)
-{
-    FormOnSubstitutes reference;
-    prepare(reference);
-    (reference.form.*c.procedure)();
-    const std::string call = c.object + '.' + c.operation;
-    int skip = c.skip;
-    std::vector<std::string> prefix;
-    for (const auto& entry : reference.journal.entries()) {
-        if ((entry == call || entry.starts_with(call + '(')) && skip-- == 0)
-            return prefix;
-        prefix.push_back(entry);
-    }
-    ADD_FAILURE() << c.procedureName << " never calls " << call;
-    return prefix;
-}
-
 void PrintTo(const FailureCase& c, std::ostream* os)
 {
-    *os << c.procedureName << " failing at " << c.object << '.' << c.operation;
+    *os << c.procedure->name << " failing at " << c.object << '.' << c.operation;
 }
 
 class OperationFailure : public testing::TestWithParam<FailureCase> { };
@@ -78,12 +48,12 @@ TEST_P(OperationFailure, StopsAtTheFailingStepAndNamesIt)
 {
     const auto& c = GetParam();
     FormOnSubstitutes w;
-    prepare(w);
+    testing_support::prepareMovedWindow(w);
     w.failures.failAt(c.object, c.operation, Status::ControlGone, c.skip);
 
     try {
-        (w.form.*c.procedure)();
-        FAIL() << "no error left " << c.procedureName;
+        (w.form.*c.procedure->run)();
+        FAIL() << "no error left " << c.procedure->name;
     } catch (const ControlError& error) {
         EXPECT_EQ(error.object(), c.object);
         EXPECT_EQ(error.interfaceId(), interfaceOf(c.object));
@@ -92,45 +62,40 @@ TEST_P(OperationFailure, StopsAtTheFailingStepAndNamesIt)
     }
     // Substitutes change state only in calls that reach the journal, so an equal journal means
     // the same outputs were written before the failure and none after it.
-    EXPECT_EQ(w.journal.entries(), entriesBefore(c));
+    EXPECT_EQ(w.journal.entries(), c.before);
 }
 
-struct NamedProcedure {
-    const char* name;
-    Procedure procedure;
-};
+const JournalEntries* expectedJournal(std::string_view procedure)
+{
+    for (const auto& expected : journalsOnAMovedWindow()) {
+        if (expected.procedure == procedure)
+            return &expected.entries;
+    }
+    return nullptr;
+}
 
-constexpr NamedProcedure procedures[] = {
-    { "makeRGB", &QuorvellForm::makeRGB },
-    { "About_Click", &QuorvellForm::About_Click },
-    { "Form_Load", &QuorvellForm::Form_Load },
-    { "hrxTEXT_Click", &QuorvellForm::hrxTEXT_Click },
-    { "rgbTEXT_Click", &QuorvellForm::rgbTEXT_Click },
-    { "scrR_Change", &QuorvellForm::scrR_Change },
-    { "scrR_Scroll", &QuorvellForm::scrR_Scroll },
-    { "scrG_Change", &QuorvellForm::scrG_Change },
-    { "scrG_Scroll", &QuorvellForm::scrG_Scroll },
-    { "scrB_Change", &QuorvellForm::scrB_Change },
-    { "scrB_Scroll", &QuorvellForm::scrB_Scroll },
-};
-
-// One case per operation call of every procedure, read from the journal of a run without
-// failure: "txtHex.setText(#010203)" is txtHex's setText, and a second "scrG.value" in the same
-// run is that operation's second call.
+// One case per operation call of every procedure of the module's table, read from the journal
+// written out for it by hand: "txtHex.setText(#010203)" is txtHex's setText, and a second
+// "scrG.value" in the same journal is that operation's second call.
 std::vector<FailureCase> everyOperationOfEveryProcedure()
 {
     std::vector<FailureCase> cases;
-    for (const NamedProcedure& named : procedures) {
-        FormOnSubstitutes w;
-        prepare(w);
-        (w.form.*named.procedure)();
+    std::set<std::string_view> named;
+    for (const form::Procedure& procedure : form::procedures) {
+        const JournalEntries* journal = expectedJournal(procedure.name);
+        // ProcedureTable.MatchesTheJournalsWrittenForIt names a procedure without a journal, or
+        // a name given twice, whose cases would share their names.
+        if (!journal || !named.insert(procedure.name).second)
+            continue;
         std::map<std::string, int> calls;
-        for (const std::string& entry : w.journal.entries()) {
+        JournalEntries before;
+        for (const std::string& entry : *journal) {
             const auto dot = entry.find('.');
             const std::string object = entry.substr(0, dot);
             const std::string operation = entry.substr(dot + 1, entry.find('(') - dot - 1);
-            cases.push_back({ named.name, named.procedure, object, operation,
-                calls[entry.substr(0, dot) + '.' + operation]++ });
+            cases.push_back(
+                { &procedure, object, operation, calls[object + '.' + operation]++, before });
+            before.push_back(entry);
         }
     }
     return cases;
@@ -139,9 +104,32 @@ std::vector<FailureCase> everyOperationOfEveryProcedure()
 INSTANTIATE_TEST_SUITE_P(EveryOperationOfEveryProcedure, OperationFailure,
     testing::ValuesIn(everyOperationOfEveryProcedure()), [](const auto& testCase) {
         const auto& c = testCase.param;
-        return std::string(c.procedureName) + '_' + c.object + '_' + c.operation
+        return std::string(c.procedure->name) + '_' + c.object + '_' + c.operation
             + (c.skip ? "_call" + std::to_string(c.skip + 1) : "");
     });
+
+// Every procedure of the table runs exactly the operations written out for it, so the failure
+// table above covers each of its calls, and no procedure is missing from either list.
+TEST(ProcedureTable, MatchesTheJournalsWrittenForIt)
+{
+    std::set<std::string_view> inTable;
+    for (const form::Procedure& procedure : form::procedures) {
+        EXPECT_TRUE(inTable.insert(procedure.name).second)
+            << procedure.name << " is in the table twice";
+        const JournalEntries* expected = expectedJournal(procedure.name);
+        if (!expected) {
+            ADD_FAILURE() << "no journal is written out for " << procedure.name;
+            continue;
+        }
+        FormOnSubstitutes w;
+        testing_support::prepareMovedWindow(w);
+        (w.form.*procedure.run)();
+        EXPECT_EQ(w.journal.entries(), *expected) << procedure.name;
+    }
+    for (const auto& expected : journalsOnAMovedWindow())
+        EXPECT_TRUE(inTable.contains(expected.procedure))
+            << expected.procedure << " is missing from form::procedures";
+}
 
 TEST(OperationFailure, KeepsOutputsWrittenBeforeTheFailingStep)
 {
@@ -178,7 +166,7 @@ TEST(OperationFailure, OfTheNoticeKeepsFlagAndCaptionInStep)
     w.failures.failAt("About", "setCaption");
     EXPECT_THROW(w.form.About_Click(), ControlError);
     EXPECT_TRUE(w.form.aboutShown());
-    EXPECT_EQ(w.About.caption(), QuorvellForm::notice);
+    EXPECT_EQ(w.About.caption(), testing_support::notice);
 
     w.failures.clear();
     w.form.About_Click();

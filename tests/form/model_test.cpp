@@ -21,6 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -255,8 +258,7 @@ public:
         for (int step = 0; step < steps; ++step) {
             m_actual.reset();
             m_expected.reset();
-            // The first step starts the window, as the program does.
-            const std::string action = takeStep(step == 0 ? loadChoice : below(100));
+            const std::string action = takeStep(step, below(100));
             m_w.journal.clear(); // only the state is compared; the journal would grow without end
             ++m_totals.steps;
             if (m_actual)
@@ -276,9 +278,25 @@ public:
         }
     }
 
-private:
-    static constexpr int loadChoice = 40;
+    // The procedures of the module's table that the model has no twin of, and the other way.
+    std::vector<std::string> unmatched() const
+    {
+        std::vector<std::string> found;
+        for (const form::Procedure& procedure : form::procedures) {
+            if (!m_twins.contains(procedure.name))
+                found.push_back(std::string(procedure.name) + " has no twin in the model");
+        }
+        for (const auto& [name, twin] : m_twins) {
+            const auto* end = std::end(form::procedures);
+            if (std::find_if(std::begin(form::procedures), end,
+                    [&name](const auto& procedure) { return procedure.name == name; })
+                == end)
+                found.push_back(name + " is missing from form::procedures");
+        }
+        return found;
+    }
 
+private:
     int below(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
 
     // Mostly within the bar's range; sometimes outside it, where the bar clamps.
@@ -329,48 +347,79 @@ private:
         }
     }
 
-    std::string takeStep(int choice)
+    // Whatever a user or the window does before a procedure runs, and the procedure's twin in
+    // the model, for each procedure of the module's table by name.
+    struct Twin {
+        std::function<std::string()> before; // says what it did, or nothing
+        std::function<void()> onModel;
+    };
+
+    std::map<std::string, Twin, std::less<>> makeTwins()
     {
-        if (choice < 36) { // a bar's change or scroll notification, mostly after a move
-            const auto bar = static_cast<std::size_t>(below(3));
-            const bool scroll = choice % 2 == 1;
-            std::string action = std::string(barNames[bar]) + (scroll ? "_Scroll" : "_Change");
-            if (below(5) != 0)
-                action += " after " + moveBar(bar);
-            const Procedure procedure
-                = scroll ? barProcedures[bar].scroll : barProcedures[bar].change;
-            both([&] { (m_w.form.*procedure)(); }, [&] { m_m.change(bar); });
-            return action;
+        std::map<std::string, Twin, std::less<>> twins;
+        for (std::size_t bar = 0; bar < 3; ++bar) {
+            // A change or scroll notification, mostly after a move.
+            const Twin change { [this, bar] {
+                                   return below(5) != 0 ? " after " + moveBar(bar) : std::string();
+                               },
+                [this, bar] { m_m.change(bar); } };
+            twins.emplace(std::string(barNames[bar]) + "_Change", change);
+            twins.emplace(std::string(barNames[bar]) + "_Scroll", change);
         }
-        if (choice < loadChoice) { // the procedure the others end in, after a silent move
-            const std::string moved = moveBar(static_cast<std::size_t>(below(3)));
-            both([&] { m_w.form.makeRGB(); }, [&] { m_m.makeRGB(); });
-            return "makeRGB after " + moved;
-        }
-        if (choice < 46) {
-            const bool nested = below(2) == 0;
-            setNotifications(nested);
-            both([&] { m_w.form.Form_Load(); }, [&] { m_m.load(nested); });
-            return nested ? "Form_Load with nested change notifications" : "Form_Load";
-        }
-        if (choice < 70) {
-            const bool rgb = choice < 58;
-            auto& field = rgb ? m_w.txtRGB : m_w.txtHex;
-            auto& expected = rgb ? m_m.rgbField : m_m.hexField;
-            const char* fieldName = rgb ? "txtRGB" : "txtHex";
-            std::string action = rgb ? "rgbTEXT_Click" : "hrxTEXT_Click";
-            if (below(4) == 0) {
-                expected = randomText();
-                field.type(expected);
-                action += " after typing \"" + expected + "\" into " + fieldName;
+        // The procedure the others end in, after a silent move.
+        twins.emplace("makeRGB",
+            Twin { [this] { return " after " + moveBar(static_cast<std::size_t>(below(3))); },
+                [this] { m_m.makeRGB(); } });
+        twins.emplace("Form_Load",
+            Twin { [this] {
+                      m_nested = below(2) == 0;
+                      setNotifications(m_nested);
+                      return std::string(m_nested ? " with nested change notifications" : "");
+                  },
+                [this] { m_m.load(m_nested); } });
+        twins.emplace("rgbTEXT_Click",
+            Twin { [this] { return maybeType(m_w.txtRGB, m_m.rgbField, "txtRGB"); },
+                [this] { m_m.copy("txtRGB", m_m.rgbField); } });
+        twins.emplace("hrxTEXT_Click",
+            Twin { [this] { return maybeType(m_w.txtHex, m_m.hexField, "txtHex"); },
+                [this] { m_m.copy("txtHex", m_m.hexField); } });
+        twins.emplace(
+            "About_Click", Twin { [] { return std::string(); }, [this] { m_m.aboutClick(); } });
+        return twins;
+    }
+
+    std::string maybeType(
+        substitute::SubstituteTextBox& field, std::string& expected, const char* fieldName)
+    {
+        if (below(4) != 0)
+            return {};
+        expected = randomText();
+        field.type(expected);
+        return " after typing \"" + expected + "\" into " + fieldName;
+    }
+
+    // Runs a procedure of the module's table on the window and its twin on the model.
+    std::string runProcedure(const form::Procedure& procedure)
+    {
+        const auto twin = m_twins.find(procedure.name);
+        if (twin == m_twins.end())
+            return std::string(procedure.name) + " not run: the model has no twin of it";
+        std::string action = std::string(procedure.name) + twin->second.before();
+        both([&] { (m_w.form.*procedure.run)(); }, twin->second.onModel);
+        return action;
+    }
+
+    std::string takeStep(int step, int choice)
+    {
+        if (step == 0) { // the first step starts the window, as the program does
+            for (const form::Procedure& procedure : form::procedures) {
+                if (procedure.name == "Form_Load")
+                    return runProcedure(procedure);
             }
-            both([&] { rgb ? m_w.form.rgbTEXT_Click() : m_w.form.hrxTEXT_Click(); },
-                [&] { m_m.copy(fieldName, expected); });
-            return action;
         }
         if (choice < 80) {
-            both([&] { m_w.form.About_Click(); }, [&] { m_m.aboutClick(); });
-            return "About_Click";
+            const auto count = static_cast<int>(std::size(form::procedures));
+            return runProcedure(form::procedures[static_cast<std::size_t>(below(count))]);
         }
         if (choice < 83) {
             m_m.clipboard = randomText();
@@ -413,6 +462,8 @@ private:
     std::optional<Stop> m_actual;
     std::optional<Stop> m_expected;
     std::deque<std::string> m_trace;
+    bool m_nested = false;
+    std::map<std::string, Twin, std::less<>> m_twins = makeTwins();
 };
 
 TEST(Model, RandomSequencesKeepEveryOutputAsTheModelSays)
@@ -423,6 +474,8 @@ TEST(Model, RandomSequencesKeepEveryOutputAsTheModelSays)
     const int last = onlySeed > 0 ? onlySeed : fromEnvironment("TINTWELL_MODEL_SEEDS", 20);
 
     Totals totals;
+    for (const std::string& problem : ModelRun(0, totals).unmatched())
+        ADD_FAILURE() << problem;
     for (int seed = first; seed <= last; ++seed)
         ModelRun(static_cast<std::uint64_t>(seed), totals).run(steps);
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/expected_journals.h"
 #include "support/expected_outputs.h"
 #include "support/form_on_substitutes.h"
 
@@ -28,17 +29,14 @@ void expectOutputs(const FormOnSubstitutes& w, const ExpectedOutputs& expected)
     expectOutputs(w, expected.triple, expected.code, expected.swatch);
 }
 
-// The one place the start colour and what it shows are spelled out; every other test reads
-// QuorvellForm::startColour and the oracle's startOutputs().
+// The module's own constant against the design's numbers; the other tests compare with the
+// start colour and outputs written out in test support.
 TEST(StartColour, IsTwentyNinetySixOneFortyTwo)
 {
     constexpr auto start = QuorvellForm::startColour;
     EXPECT_EQ(start.red, 20);
     EXPECT_EQ(start.green, 96);
     EXPECT_EQ(start.blue, 142);
-    EXPECT_EQ(startOutputs().triple, "20,96,142");
-    EXPECT_EQ(startOutputs().code, "#14608E");
-    EXPECT_EQ(startOutputs().swatch, 9330708u);
 }
 
 TEST(NewWindow, HasEmptyPairsAndHiddenNotice)
@@ -58,7 +56,7 @@ TEST_P(FormLoad, ShowsTheStartColourAndTheNotice)
     FormOnSubstitutes w(GetParam());
     w.form.Form_Load();
 
-    constexpr auto start = QuorvellForm::startColour;
+    constexpr auto start = testing_support::startColour;
     EXPECT_EQ(w.scrR.current(), start.red);
     EXPECT_EQ(w.scrG.current(), start.green);
     EXPECT_EQ(w.scrB.current(), start.blue);
@@ -67,13 +65,22 @@ TEST_P(FormLoad, ShowsTheStartColourAndTheNotice)
     EXPECT_EQ(w.form.hexG(), "60");
     EXPECT_EQ(w.form.hexB(), "8E");
     EXPECT_TRUE(w.form.aboutShown());
-    EXPECT_EQ(w.About.caption(), QuorvellForm::notice);
+    EXPECT_EQ(w.About.caption(), testing_support::notice);
 }
 
 INSTANTIATE_TEST_SUITE_P(BarsThatNotifyOrNot, FormLoad,
     testing::Values(BarNotifications::None, BarNotifications::Nested), [](const auto& testCase) {
         return testCase.param == BarNotifications::None ? "Silent" : "Nested";
     });
+
+// The whole start-up, call by call: the start colour, the change procedures red, green, blue
+// (the code grows as each stores its pair), makeRGB, and only then the notice.
+TEST(FormLoad, RunsItsStepsInTheDesignedOrder)
+{
+    FormOnSubstitutes w;
+    w.form.Form_Load();
+    EXPECT_EQ(w.journal.entries(), testing_support::formLoadOnANewWindow());
+}
 
 TEST(FormLoad, RestoresTheStartStateWhateverTheBarsHeld)
 {
@@ -202,7 +209,7 @@ TEST(MakeRgb, BuildsTheCodeFromTheStoredPairsNotFromTheBars)
     w.form.Form_Load();
     w.scrB.moveTo(0);
     w.form.makeRGB();
-    expectOutputs(w, "20,96,0", "#14608E", color::packRGB(20, 96, 0));
+    expectOutputs(w, "20,96,0", "#14608E", 24596u); // 20 + 256 * 96
     EXPECT_EQ(w.form.hexB(), "8E");
 }
 
@@ -217,7 +224,7 @@ TEST(AboutClick, TogglesTheNoticeBothWays)
 
     w.form.About_Click();
     EXPECT_TRUE(w.form.aboutShown());
-    EXPECT_EQ(w.About.caption(), QuorvellForm::notice);
+    EXPECT_EQ(w.About.caption(), testing_support::notice);
 }
 
 TEST(AboutClick, ChangesNothingButTheNotice)

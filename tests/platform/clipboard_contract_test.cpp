@@ -12,13 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 struct SubstituteRig {
     platform::IClipboardSource& source() { return global; }
     std::string pasted() const { return clipboard.content().value_or(""); }
-    bool holdsOnlyPlainText() const { return true; }
+    bool holdsOnlyPlainText() const
+    {
+        return clipboard.formats() == std::vector<std::string> { "text/plain" };
+    }
+    void holdRichText() { clipboard.hold("<b>rich</b>", { "text/html", "text/plain" }); }
 
     substitute::Journal journal;
     substitute::FailurePlan failures;
@@ -34,6 +39,13 @@ struct QtRig {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data && data->formats() == QStringList { QStringLiteral("text/plain") };
     }
+    void holdRichText()
+    {
+        auto* data = new QMimeData;
+        data->setHtml(QStringLiteral("<b>rich</b>"));
+        data->setText(QStringLiteral("rich"));
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
 };
 
 template <typename Rig> class ClipboardContract : public testing::Test {
@@ -43,9 +55,12 @@ protected:
 using ClipboardRigs = testing::Types<SubstituteRig, QtRig>;
 TYPED_TEST_SUITE(ClipboardContract, ClipboardRigs);
 
+// Whatever another program left there, in whatever formats, a put leaves the text alone.
 TYPED_TEST(ClipboardContract, HoldsExactlyThePutTextAsPlainText)
 {
     for (const char* text : { "20,96,142", "#14608E", "not a colour", " " }) {
+        this->rig.holdRichText();
+        ASSERT_FALSE(this->rig.holdsOnlyPlainText());
         this->rig.source().clipboard().setText(text);
         EXPECT_EQ(this->rig.pasted(), text);
         EXPECT_TRUE(this->rig.holdsOnlyPlainText());
@@ -62,6 +77,43 @@ TYPED_TEST(ClipboardContract, IsEmptyAfterClear)
 TYPED_TEST(ClipboardContract, SourceHandsOutTheSameClipboardEveryTime)
 {
     EXPECT_EQ(&this->rig.source().clipboard(), &this->rig.source().clipboard());
+}
+
+// The window confirms a copy with what the clipboard took, as the put reports it: once per put,
+// and nothing once the clipboard was cleared after it.
+TEST(QtClipboard, ReportsTheTextEachPutLeftOnce)
+{
+    platform::qt::QtClipboard& clipboard = platform::qt::clipboardSource().qtClipboard();
+    (void)clipboard.takeCopied();
+    EXPECT_EQ(clipboard.takeCopied(), std::nullopt) << "nothing was put yet";
+
+    clipboard.setText("#14608E");
+    EXPECT_EQ(clipboard.takeCopied(), QStringLiteral("#14608E"));
+    EXPECT_EQ(clipboard.takeCopied(), std::nullopt);
+
+    clipboard.setText("20,96,142");
+    clipboard.setText("not a colour");
+    EXPECT_EQ(clipboard.takeCopied(), QStringLiteral("not a colour"));
+
+    clipboard.setText("20,96,142");
+    clipboard.clear();
+    EXPECT_EQ(clipboard.takeCopied(), std::nullopt);
+}
+
+// Another owner that takes the clipboard back the moment it changes: the put fails, and there
+// is no copy to report.
+TEST(QtClipboard, ReportsNothingForAPutThatDidNotStay)
+{
+    platform::qt::QtClipboard& clipboard = platform::qt::clipboardSource().qtClipboard();
+    (void)clipboard.takeCopied();
+    QClipboard* system = QGuiApplication::clipboard();
+    const auto takeOver = QObject::connect(system, &QClipboard::dataChanged, system, [system] {
+        if (system->text() != QStringLiteral("taken over"))
+            system->setText(QStringLiteral("taken over"));
+    });
+    EXPECT_THROW(clipboard.setText("#14608E"), platform::ControlError);
+    QObject::disconnect(takeOver);
+    EXPECT_EQ(clipboard.takeCopied(), std::nullopt);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/expected_outputs.h"
 
-#include "form/quorvell_form.h"
-
 #include <cstdio>
 
 namespace testing_support {
@@ -21,8 +19,7 @@ ExpectedOutputs expectedOutputs(int red, int green, int blue)
 
 ExpectedOutputs startOutputs()
 {
-    constexpr auto start = form::QuorvellForm::startColour;
-    return expectedOutputs(start.red, start.green, start.blue);
+    return { "20,96,142", "#14608E", 9330708u };
 }
 
 } // namespace testing_support

@@ -8,6 +8,7 @@
 #include "color/color_format.h"
 
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -19,7 +20,14 @@ struct ExpectedOutputs {
 
 ExpectedOutputs expectedOutputs(int red, int green, int blue);
 
-// The outputs of the colour every start begins on.
+// The colour every start begins on, and the notice Form_Load shows, as the design gives them.
+struct StartColour {
+    int red, green, blue;
+};
+inline constexpr StartColour startColour { 20, 96, 142 };
+inline constexpr std::string_view notice = "Released into the public domain.";
+
+// The outputs of the start colour: "20,96,142", "#14608E" and 9330708, written out by hand.
 ExpectedOutputs startOutputs();
 
 } // namespace testing_support

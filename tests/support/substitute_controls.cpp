@@ -93,6 +93,7 @@ void SubstituteClipboard::clear()
     m_failures.check(name, interfaceId, "clear");
     m_journal.record("Clipboard.clear");
     m_content.reset();
+    m_formats.clear();
 }
 
 void SubstituteClipboard::setText(std::string_view text)
@@ -100,6 +101,7 @@ void SubstituteClipboard::setText(std::string_view text)
     m_failures.check(name, interfaceId, "setText");
     m_journal.record("Clipboard.setText(" + std::string(text) + ')');
     m_content = std::string(text);
+    m_formats = { std::string(plainText) };
 }
 
 SubstituteClipboardSource::SubstituteClipboardSource(

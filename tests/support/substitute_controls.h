@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace substitute {
 
@@ -87,10 +88,12 @@ private:
     std::string m_text;
 };
 
-// A clipboard that holds one plain text or nothing. The journal names it "Clipboard".
+// A clipboard that holds one text, offered in one or more formats, or nothing. The journal
+// names it "Clipboard".
 class SubstituteClipboard final : public platform::IClipboard {
 public:
     static constexpr std::string_view name = "Clipboard";
+    static constexpr std::string_view plainText = "text/plain";
 
     SubstituteClipboard(Journal& journal, FailurePlan& failures);
 
@@ -99,13 +102,20 @@ public:
 
     // Whatever another program would paste: nothing after clear().
     const std::optional<std::string>& content() const { return m_content; }
+    // The formats the content is offered in ("text/plain"); none after clear().
+    const std::vector<std::string>& formats() const { return m_formats; }
     // Puts a text there as another program would, without a journal entry.
-    void hold(std::string text) { m_content = std::move(text); }
+    void hold(std::string text, std::vector<std::string> formats = { std::string(plainText) })
+    {
+        m_content = std::move(text);
+        m_formats = std::move(formats);
+    }
 
 private:
     Journal& m_journal;
     FailurePlan& m_failures;
     std::optional<std::string> m_content;
+    std::vector<std::string> m_formats;
 };
 
 // The global object that hands out the clipboard. The journal names it "Global".

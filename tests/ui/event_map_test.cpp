@@ -11,6 +11,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+#include <set>
+#include <string>
+
 namespace {
 
 using testing_support::StartedWindow;
@@ -304,6 +308,35 @@ TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedNotConfirmed)
     EXPECT_EQ(reports[0].status, static_cast<int>(platform::Status::ClipboardLost));
     EXPECT_FALSE(window().copyConfirmation().isVisible());
     EXPECT_EQ(clipboard->text(), theirs);
+}
+
+// Each notification runs the procedure named after its control and itself ("scrR_Scroll"), so a
+// row bound to another channel's procedure is caught here, not only while a thumb is held.
+TEST(EventRows, RunTheProcedureNamedAfterTheirControlAndNotification)
+{
+    const std::map<ui::Notification, std::string> suffixes { { ui::Notification::Load, "_Load" },
+        { ui::Notification::Change, "_Change" }, { ui::Notification::Scroll, "_Scroll" },
+        { ui::Notification::Click, "_Click" } };
+    std::set<std::string> names;
+    for (const ui::EventRow& row : ui::quorvellFormDescription().events) {
+        const std::string control = row.control ? std::string(row.control->name) : "Form";
+        EXPECT_EQ(row.procedure->name, control + suffixes.at(row.notification));
+        names.insert(std::string(row.procedure->name));
+    }
+    EXPECT_EQ(names,
+        (std::set<std::string> { "Form_Load", "scrR_Change", "scrR_Scroll", "scrG_Change",
+            "scrG_Scroll", "scrB_Change", "scrB_Scroll", "rgbTEXT_Click", "hrxTEXT_Click",
+            "About_Click" }));
+}
+
+// The news follows the copy the notification made, never an earlier one: here a copy made
+// outside any notification, then a click that copies nothing.
+TEST_F(EventMap, OnlyANotificationThatCopiedIsConfirmed)
+{
+    window().form().hrxTEXT_Click();
+    click(rectOf("About").center());
+    EXPECT_FALSE(window().copyConfirmation().isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");
 }
 
 struct FieldValue {

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace platform::qt {
 
 namespace {
@@ -35,6 +37,7 @@ QClipboard& QtClipboard::system(std::string_view operation)
 void QtClipboard::clear()
 {
     system("clear").clear(QClipboard::Clipboard);
+    m_copied.reset();
 }
 
 void QtClipboard::setText(std::string_view text)
@@ -42,9 +45,15 @@ void QtClipboard::setText(std::string_view text)
     QClipboard& clipboard = system("setText");
     const QString expected = toQString(text);
     clipboard.setText(expected, QClipboard::Clipboard);
-    if (clipboard.text(QClipboard::Clipboard) != expected
-        || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
+    QString taken = clipboard.text(QClipboard::Clipboard);
+    if (taken != expected || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
         throw ControlError(name, interfaceId, "setText", Status::ClipboardLost);
+    m_copied = std::move(taken);
+}
+
+std::optional<QString> QtClipboard::takeCopied()
+{
+    return std::exchange(m_copied, std::nullopt);
 }
 
 IClipboard& QtClipboardSource::clipboard()

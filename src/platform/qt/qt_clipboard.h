@@ -13,6 +13,10 @@
 
 #include "platform/control_operations.h"
 
+#include <QString>
+
+#include <optional>
+
 class QClipboard;
 
 namespace platform::qt {
@@ -24,8 +28,14 @@ public:
     void clear() override;
     void setText(std::string_view text) override;
 
+    // The text the last put left on the clipboard, as read back from it, or nothing when no put
+    // succeeded since the last call: each copy is reported once.
+    std::optional<QString> takeCopied();
+
 private:
     static QClipboard& system(std::string_view operation);
+
+    std::optional<QString> m_copied;
 };
 
 // The process-wide object that hands out the clipboard; it needs a running QGuiApplication.
@@ -34,6 +44,8 @@ public:
     static constexpr std::string_view name = "Global";
 
     IClipboard& clipboard() override;
+    // The same clipboard, for what only the Qt one tells (takeCopied), without an operation.
+    QtClipboard& qtClipboard() { return m_clipboard; }
 
 private:
     QtClipboard m_clipboard;
