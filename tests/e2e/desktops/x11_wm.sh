@@ -17,7 +17,7 @@ wm_state() { xprop -id "$WIN" _NET_WM_STATE 2>/dev/null | sed -n 's/.* = //p'; }
 title_double_click() {
     local top
     top=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p')
-    at 140 $((-${top:-20} / 2))
+    at $((CLIENT_W / 2)) $((-${top:-20} / 2))
     xdotool click --repeat 2 --delay 80 1
 }
 

@@ -35,10 +35,11 @@ echo "ok: the window shows at ($left, $top) on Weston's output"
 # Qt's title bar is 30 pixels high over a 3-pixel frame; its buttons are 18 pixels square,
 # 5 apart and 8 from the right end of the frame, centred in the bar. As points of the client
 # area (whose left is 3 pixels in from the frame's):
+frame_w=$((CLIENT_W + 2 * 3))
 title_y=-15
-minimise_x=$((286 - 8 - 18 * 3 - 5 * 2 + 9 - 3))
-maximise_x=$((286 - 8 - 18 * 2 - 5 + 9 - 3))
-title_x=100
+minimise_x=$((frame_w - 8 - 18 * 3 - 5 * 2 + 9 - 3))
+maximise_x=$((frame_w - 8 - 18 * 2 - 5 + 9 - 3))
+title_x=$((CLIENT_W / 3))
 
 # pixels <WxH+X+Y>: the number of colours in that part of the screenshot, and the first one.
 pixels() { convert "$WORK/shot.png" -crop "$1" +repage -format '%k %[hex:p{0,0}]' info:; }
@@ -61,7 +62,7 @@ client_area() {
     fi
 }
 
-window_shown() { [[ $(swatch_box) =~ ^63x63 ]] && echo shown || echo hidden; }
+window_shown() { [[ $(swatch_box) =~ ^$((lblColor_W - 2))x$((lblColor_H - 2)) ]] && echo shown || echo hidden; }
 
 # After each action the window is found again, alive and at its size.
 expect_window() {
