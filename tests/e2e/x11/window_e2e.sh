@@ -177,10 +177,11 @@ key ctrl+c
 expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a double click in the RGB field"
 
 echo "== a copy is confirmed beside its label, then the news goes"
-copy_hex
-expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
+# The news shows for 1.5 s from the click, so it is looked for first; waiting for the clipboard
+# can take longer than that on a loaded machine.
 news="Copied $(printf '#FE61%02X' $((blue + 1)))"
 confirmation() { window_titled "$news"; }
+copy_hex
 bubble=$(await_window_titled "$news" 50) || fail "no confirmation '$news' appeared"
 # The pointer moves on, to the picture right of the swatch; the news stays a while.
 xdotool mousemove --window "$win" $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
@@ -191,6 +192,7 @@ label_bottom=$((Y + hrxTEXT_Y + hrxTEXT_H))
 [ "$bubble_y" -ge "$label_bottom" ] && [ "$bubble_y" -lt $((label_bottom + 10)) ] \
     || fail "the confirmation is not just below the HEX label: y $bubble_y, window y $Y"
 echo "ok: '$news' shows below the label"
+expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
 await_output "the confirmation after a while" "" 50 confirmation
 
 echo "== the news of one copy does not catch the click on the other label"
