@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The slow reliability checks, at the sizes docs/reliability.md reports; CI runs smaller ones.
-# Builds what they need into build-test (or $TINTWELL_BUILD), starts Xvfb and runs the checks
-# named on the command line, or all of them:
+# Builds what they need into build-test (or $TINTWELL_BUILD) and runs the checks named on the
+# command line, or all of them (the scripted ones start an Xvfb of their own):
 #   memcheck  one session (start, drag, copy, close) under valgrind's memcheck
 #   cycles    100 start-copy-close cycles (TINTWELL_CYCLES to change)
 #   syscalls  the system calls of one session, traced with strace
@@ -21,12 +21,11 @@ ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth xdotool xclip x11
 build=${TINTWELL_BUILD:-$root/build-test}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" \
-    --target tintwell close_window memory_growth ui_random_input_tests
+    --target tintwell print_layout close_window memory_growth ui_random_input_tests
 app="$build/src/ui/tintwell"
 close_window="$build/tests/e2e/close_window"
 scripts="$root/tests/reliability"
 
-start_virtual_display
 for check in "${checks[@]}"; do
     echo "== $check"
     case $check in

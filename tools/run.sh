@@ -19,10 +19,6 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 ensure_packages xvfb xauth xdotool imagemagick
-fail() {
-    echo "tintwell: $*" >&2
-    exit 1
-}
 start_virtual_display
 echo "No display found: running on a virtual one ($DISPLAY)."
 "$app" &

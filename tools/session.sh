@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
 # The one shell library of the scripts that start a display and drive the program on it (sourced,
-# not run): tools/run.sh and tools/test.sh, the end-to-end, reliability and packaging tests. It
-# starts a private Xvfb on a free display and a private session bus, ends every process started
-# through it by its PID, finds the program's window by its title or by its swatch, reads the
-# clipboard from another client, and polls with a bound instead of sleeping: the program
-# answers real input between our events. The sourcing script defines fail.
+# not run): tools/run.sh, tools/test.sh and tools/reliability.sh, the end-to-end, reliability
+# and packaging tests. It holds the one skip and the one fail, the tool check, the tracking of
+# every process a script starts (ended by PID at exit), the one start-and-wait helper, a
+# private Xvfb, a private session bus and the one Weston starter; it reads the window's layout
+# from the build, finds the program's window by its title or by its swatch, reads the clipboard
+# from another client, and polls with a bound instead of sleeping: the program answers real
+# input between our events.
 
 # Every process started through these helpers; cleanup_started ends them, newest first.
 STARTED_PIDS=()
@@ -22,7 +24,8 @@ cleanup_started() {
 }
 
 # skip <reason>: the run cannot happen here. Exit 77 (CTest's skip), but under CI a skip is a
-# failure, so a machine that lost a package or a compositor does not pass silently.
+# failure, so a machine that lost a package or a compositor does not pass silently. The only
+# exit 77 of the project's scripts.
 skip() {
     if [ "${CI:-}" = true ]; then
         echo "FAIL: cannot run under CI: $*" >&2
@@ -32,10 +35,49 @@ skip() {
     exit 77
 }
 
-# A scratch folder, removed at the end; runtime/ in it is private to the user, as Wayland wants.
+# fail <reason>: the check failed; says why, then what show_logs (if the script defines it)
+# adds, such as the program's own output.
+fail() {
+    echo "FAIL: $*" >&2
+    if declare -F show_logs >/dev/null; then
+        show_logs >&2
+    fi
+    exit 1
+}
+
+# require_tools <tool...>: skips unless every tool is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+}
+
+# A scratch folder, removed at the end with every tracked process; runtime/ in it is private to
+# the user, as Wayland wants.
 make_workdir() {
     WORK=$(mktemp -d)
     mkdir -m 700 "$WORK/runtime"
+    trap 'cleanup_started; rm -rf "$WORK"' EXIT
+}
+
+# start_and_await <what> <log> <seconds> <ready> <command...>: starts the command in the
+# background with its output in <log>, tracks it, and runs <ready> every 0.1 s until it
+# succeeds. Skips when the process ends first or is not ready in time: the tool cannot run
+# here. Sets STARTED_PID.
+start_and_await() {
+    local what=$1 log=$2 seconds=$3 ready=$4
+    shift 4
+    "$@" >>"$log" 2>&1 &
+    STARTED_PID=$!
+    track_pid "$STARTED_PID"
+    for _ in $(seq $((seconds * 10))); do
+        "$ready" && return 0
+        kill -0 "$STARTED_PID" 2>/dev/null \
+            || skip "$what did not start: $(grep -v '^$' "$log" | tail -n 3 | tr '\n' ' ')"
+        sleep 0.1
+    done
+    "$ready" || skip "$what was not ready within $seconds s: $(tail -n 3 "$log" | tr '\n' ' ')"
 }
 
 # start_virtual_display: a private Xvfb for a whole run (tools/test.sh, tools/run.sh), in a
@@ -43,45 +85,86 @@ make_workdir() {
 start_virtual_display() {
     make_workdir
     [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] || export XDG_RUNTIME_DIR=$WORK/runtime
-    trap 'cleanup_started; rm -rf "$WORK"' EXIT
     start_xvfb 1024x768
 }
 
+# start_private_display [WxH]: what an end-to-end test that needs a display starts: a scratch
+# folder, a private runtime folder and an Xvfb of its own, so no other test shares its pointer,
+# keyboard focus or clipboard.
+start_private_display() {
+    require_tools Xvfb
+    make_workdir
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    unset WAYLAND_DISPLAY
+    start_xvfb "$@"
+}
+
 # start_xvfb [WxH]: a private Xvfb on a free display (Xvfb picks it and reports it on a file
-# descriptor), exported as DISPLAY. Other runs on other displays do not share its pointer,
-# keyboard focus or clipboard, so no lock between them is needed.
+# descriptor), exported as DISPLAY; XVFB_PID is its process. -noreset: without it, Xvfb resets
+# each time its last client leaves, and refuses a client that connects during the reset.
 start_xvfb() {
-    local size=${1:-1280x1024} fd_file="$WORK/displayfd"
-    : >"$fd_file"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" >"$WORK/xvfb.log" 2>&1 &
-    track_pid $!
-    local xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$fd_file" ] && break
-        kill -0 "$xvfb" 2>/dev/null || skip "Xvfb did not start: $(tail -n 3 "$WORK/xvfb.log")"
-        sleep 0.1
-    done
-    [ -s "$fd_file" ] || skip "Xvfb reported no display within 10 s"
-    DISPLAY=":$(tr -d '\n' <"$fd_file")"
+    local size=${1:-1280x1024}
+    XVFB_DISPLAY_FILE=$WORK/displayfd
+    : >"$XVFB_DISPLAY_FILE"
+    exec 3>"$XVFB_DISPLAY_FILE"
+    start_and_await Xvfb "$WORK/xvfb.log" 10 xvfb_reported \
+        Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp
+    exec 3>&-
+    XVFB_PID=$STARTED_PID
+    DISPLAY=":$(tr -d '\n' <"$XVFB_DISPLAY_FILE")"
     export DISPLAY
 }
+xvfb_reported() { [ -s "$XVFB_DISPLAY_FILE" ]; }
 
 # start_session_bus: a private D-Bus session bus, exported as DBUS_SESSION_BUS_ADDRESS; its
 # daemon is one of the processes ended at the end (unlike dbus-run-session, whose wrapper would
 # leave the daemon and the command running when ended).
 start_session_bus() {
-    local address_file="$WORK/bus-address"
-    : >"$address_file"
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" \
-        >"$WORK/dbus.log" 2>&1 &
-    track_pid $!
-    for _ in $(seq 50); do
-        [ -s "$address_file" ] && break
-        sleep 0.1
-    done
-    [ -s "$address_file" ] || skip "no session bus: $(cat "$WORK/dbus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    BUS_ADDRESS_FILE=$WORK/bus-address
+    : >"$BUS_ADDRESS_FILE"
+    exec 3>"$BUS_ADDRESS_FILE"
+    start_and_await "the session bus" "$WORK/dbus.log" 5 bus_reported \
+        dbus-daemon --session --nofork --nopidfile --print-address=3
+    exec 3>&-
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$BUS_ADDRESS_FILE")
     export DBUS_SESSION_BUS_ADDRESS
+}
+bus_reported() { [ -s "$BUS_ADDRESS_FILE" ]; }
+
+# start_weston <socket> <WxH> <shell module> <log> [weston options...]: Weston nested on the X
+# server through its X11 backend (which gives it a seat with a pointer), pixman rendering (no
+# GPU), with no idle blanking. Waits for its socket and the X window that shows its output;
+# sets WESTON_OUTPUT to that window, WESTON_PID, and exports WAYLAND_DISPLAY.
+start_weston() {
+    local socket=$1 size=$2 shell=$3
+    WESTON_LOG=$4
+    shift 4
+    WESTON_SOCKET=$XDG_RUNTIME_DIR/$socket
+    start_and_await Weston "$WESTON_LOG" 10 weston_ready \
+        weston --backend=x11-backend.so --shell="$shell" --use-pixman --socket="$socket" \
+        --width="${size%x*}" --height="${size#*x}" --idle-time=0 "$@"
+    WESTON_PID=$STARTED_PID
+    # Weston's output is a window on the X server; Weston logs its id.
+    WESTON_OUTPUT=$(sed -n 's/.*x11 output .*window id \([0-9][0-9]*\).*/\1/p' "$WESTON_LOG" | head -n 1)
+    [ -n "$WESTON_OUTPUT" ] || fail "Weston did not log its output window"
+    export WAYLAND_DISPLAY=$socket
+}
+weston_ready() { [ -S "$WESTON_SOCKET" ] && grep -q 'window id' "$WESTON_LOG" 2>/dev/null; }
+
+# load_layout <program>: the window's layout in pixels (CLIENT_W, CLIENT_H and each control's
+# <name>_X, _Y, _W, _H), which the build writes beside the program from the window's
+# description. Clicks are computed from it; expected values never are.
+load_layout() {
+    local file=${TINTWELL_LAYOUT:-$(dirname "$1")/tintwell-layout.sh}
+    [ -f "$file" ] || fail "no layout at $file: build the print_layout target"
+    # shellcheck disable=SC1090
+    source "$file"
+}
+
+# centre <control>: "x y", the middle of that control's rectangle.
+centre() {
+    local x=${1}_X y=${1}_Y w=${1}_W h=${1}_H
+    echo "$((${!x} + ${!w} / 2)) $((${!y} + ${!h} / 2))"
 }
 
 # await_nested_output: the X window of a compositor nested on our Xvfb, the largest viewable
@@ -117,13 +200,13 @@ focus_nested() {
 }
 
 # swatch_origin <window> <RRGGBB>: the client area's top-left in that window's coordinates, from
-# the swatch: the only area in the colour, 63 x 63 inside its one-pixel frame at (201, 9).
+# the swatch: the only area in the colour, inside its one-pixel frame (needs load_layout).
 swatch_origin() {
     local box
     box=$(import -window "$1" png:- 2>/dev/null \
         | convert - -fill black +opaque "#$2" -format '%@' info: 2>/dev/null || true)
-    [[ $box =~ ^63x63\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    echo "$((BASH_REMATCH[1] - 201)) $((BASH_REMATCH[2] - 9))"
+    [[ $box =~ ^$((lblColor_W - 2))x$((lblColor_H - 2))\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    echo "$((BASH_REMATCH[1] - lblColor_X - 1)) $((BASH_REMATCH[2] - lblColor_Y - 1))"
 }
 
 # await_swatch <window> <RRGGBB> <tries>: polls swatch_origin; sets LEFT and TOP.
@@ -168,6 +251,18 @@ poll() {
     for _ in $(seq "$tries"); do
         POLLED=$("$@")
         "$check" "$POLLED" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# await_success <tries> <command...>: runs the command every 0.1 s, up to <tries> times, until
+# it succeeds. Returns 1 when it never did.
+await_success() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
         sleep 0.1
     done
     return 1
@@ -223,6 +318,33 @@ await_window_titled() {
 # The program's window title.
 PROGRAM_TITLE='Quorvell Tintwell 1.0'
 
+# start_program_window <log> <seconds> <command...>: starts the program (or a wrapper running
+# it) with its output in <log>, tracks it, and waits for its window on the X server. Sets
+# PROGRAM_PID and PROGRAM_WINDOW; fails, showing the log, when the program ends first or no
+# window appears in time.
+start_program_window() {
+    local log=$1 seconds=$2
+    shift 2
+    "$@" >"$log" 2>&1 &
+    PROGRAM_PID=$!
+    track_pid "$PROGRAM_PID"
+    PROGRAM_WINDOW=$(await_window_titled "$PROGRAM_TITLE" $((seconds * 10)) "$PROGRAM_PID") \
+        && return 0
+    exited "$PROGRAM_PID" && fail "the program ended before its window showed: $(cat "$log")"
+    fail "no window titled '$PROGRAM_TITLE' appeared within $seconds s: $(cat "$log")"
+}
+
+# await_exit <pid> <seconds>: waits for that child to end and sets EXIT_STATUS; fails when it
+# still runs after that time.
+await_exit() {
+    for _ in $(seq $(($2 * 50))); do
+        exited "$1" && break
+        sleep 0.02
+    done
+    exited "$1" || fail "the program still runs $2 s later"
+    EXIT_STATUS=0
+    wait "$1" || EXIT_STATUS=$?
+}
 
 # The clipboard as another client sees it, empty when nothing is offered.
 wayland_clipboard() { timeout 3 wl-paste -n 2>/dev/null || true; }

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Shared by run.sh and test.sh: installs missing Debian packages, as root or through sudo, and
-# brings in the shell library that starts a display (session.sh).
+# Shared by run.sh, test.sh and reliability.sh: installs missing Debian packages, as root or
+# through sudo, and brings in the scripts' shell library (session.sh).
 
 ensure_packages() {
     local missing=()

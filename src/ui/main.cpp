@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -63,31 +65,51 @@ private:
             { QByteArray(context.file), context.line, QByteArray(context.category) }, message });
     }
 
-    // Read from what Qt said while it tried: the display it could not open, or the platform it
-    // could not load.
+    // Read from what Qt said while it tried (each platform that failed, in the order tried, and
+    // the X display it could not open) and from the variables that name the displays: one reason
+    // for each platform, so a Wayland session with a dead compositor is not told that no display
+    // is set.
     static QString whatIsMissing()
     {
         static const QRegularExpression x11(QStringLiteral("could not connect to display ?(.*)$"));
         static const QRegularExpression plugin(
             QStringLiteral("Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
-        QString platform;
+        QString xDisplay = qEnvironmentVariable("DISPLAY");
+        QStringList failed;
         for (const Held& held : s_held) {
             if (const auto match = x11.match(held.message); match.hasMatch()) {
-                const QString display = match.captured(1).trimmed();
-                return display.isEmpty()
-                    ? QStringLiteral(
-                        "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set")
-                    : QStringLiteral("cannot open display \"%1\"").arg(display);
+                if (const QString named = match.captured(1).trimmed(); !named.isEmpty())
+                    xDisplay = named;
+            } else if (const auto loaded = plugin.match(held.message); loaded.hasMatch()) {
+                failed.append(loaded.captured(2));
             }
-            if (const auto match = plugin.match(held.message); match.hasMatch())
-                platform = match.captured(2);
         }
-        if (platform.startsWith(u"wayland"))
-            return QStringLiteral("cannot connect to the Wayland display \"%1\"")
-                .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
-        if (!platform.isEmpty())
-            return QStringLiteral("cannot load the window system platform \"%1\"").arg(platform);
-        return QStringLiteral("cannot start the window system platform");
+        const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+        const auto isWayland
+            = [](const QString& platform) { return platform.startsWith(u"wayland"); };
+        const bool onlyDisplays = std::all_of(failed.cbegin(), failed.cend(),
+            [&](const QString& platform) { return isWayland(platform) || platform == u"xcb"; });
+        if (failed.isEmpty())
+            return QStringLiteral("cannot start the window system platform");
+        if (onlyDisplays && xDisplay.isEmpty() && waylandDisplay.isEmpty())
+            return QStringLiteral("no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set");
+
+        QStringList reasons;
+        for (const QString& platform : failed) {
+            if (isWayland(platform)) {
+                reasons.append(QStringLiteral("cannot connect to the Wayland display \"%1\"")
+                                   .arg(waylandDisplay.isEmpty() ? QStringLiteral("wayland-0")
+                                                                 : waylandDisplay));
+            } else if (platform == u"xcb" && !xDisplay.isEmpty()) {
+                reasons.append(QStringLiteral("cannot open display \"%1\"").arg(xDisplay));
+            } else if (platform == u"xcb") {
+                reasons.append(QStringLiteral("no X display to open: DISPLAY is not set"));
+            } else {
+                reasons.append(
+                    QStringLiteral("cannot load the window system platform \"%1\"").arg(platform));
+            }
+        }
+        return reasons.join(QStringLiteral("; "));
     }
 
     static inline QtMessageHandler s_previous = nullptr;

@@ -19,14 +19,8 @@ if [ -n "${DISPLAY:-}" ] && [ -n "$close_window" ]; then
     on_display=true
     tools+=(xdotool xprop)
 fi
-for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$source_dir/tools/session.sh"
+require_tools "${tools[@]}"
 
 scratch=$(mktemp -d)
 pid=

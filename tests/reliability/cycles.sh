@@ -8,11 +8,9 @@ set -euo pipefail
 app=$1
 SESSION_CLOSE_WINDOW=$2
 cycles=${3:-100}
-source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
-session_require
-
-log=$(mktemp)
-trap 'session_cleanup; rm -f "$log"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/scripted_session.sh"
+session_require "$app"
+log=$WORK/app.log
 
 for cycle in $(seq "$cycles"); do
     printf 'held before cycle %d' "$cycle" | xclip -selection clipboard -i
@@ -20,7 +18,7 @@ for cycle in $(seq "$cycles"); do
     session_copy_rgb '^20,96,142$' >/dev/null
     session_close
     if grep -q '^tintwell:' "$log"; then
-        session_fail "cycle $cycle reported failures: $(cat "$log")"
+        fail "cycle $cycle reported failures: $(cat "$log")"
     fi
 done
 echo "ok: $cycles start-copy-close cycles, all exit status 0"

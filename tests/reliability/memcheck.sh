@@ -9,21 +9,18 @@ set -euo pipefail
 app=$(readlink -f "$1")
 SESSION_CLOSE_WINDOW=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
-session_require valgrind
-
-work=$(mktemp -d)
-trap 'session_cleanup; rm -rf "$work"' EXIT
-log=${3:-$work/memcheck.log}
+source "$here/scripted_session.sh"
+session_require "$app" valgrind
+log=${3:-$WORK/memcheck.log}
 SESSION_PATIENCE=120
 
 # A fork that only execs (libdbus looking for dbus-launch) is not the program: stay silent there.
-session_run "$work/output" valgrind --tool=memcheck --error-exitcode=99 \
+session_run "$WORK/output" valgrind --tool=memcheck --error-exitcode=99 \
     --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
     --child-silent-after-fork=yes --num-callers=40 --suppressions="$here/memcheck.supp" \
     --log-file="$log" "$app" || { cat "$log" >&2; exit 1; }
 
 grep -E 'ERROR SUMMARY|definitely lost:|indirectly lost:|possibly lost:|suppressed:' "$log" \
     | sed 's/^==[0-9]*== *//'
-grep -q 'ERROR SUMMARY: 0 errors' "$log" || session_fail "memcheck found errors: see $log"
+grep -q 'ERROR SUMMARY: 0 errors' "$log" || fail "memcheck found errors: see $log"
 echo "ok: memcheck clean, exit status 0"

@@ -11,13 +11,12 @@ set -euo pipefail
 app=$(readlink -f "$1")
 SESSION_CLOSE_WINDOW=$2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$root/tests/reliability/session.sh"
-session_require strace
-strace -f -o /dev/null true 2>/dev/null || { echo "SKIP: strace cannot trace here"; exit 77; }
-
-work=$(mktemp -d)
-trap 'session_cleanup; rm -rf "$work"' EXIT
-mkdir -m 700 "$work/home" "$work/runtime"
+source "$root/tests/reliability/scripted_session.sh"
+strace -f -o /dev/null true 2>/dev/null || skip "strace cannot trace here"
+session_require "$app" strace
+# The program's own folders, apart from the scratch folder's runtime/ that Xvfb's clients share.
+work=$WORK/program
+mkdir -m 700 "$work" "$work/home" "$work/runtime"
 
 # -ff: one file per process or thread, so no call is split across lines.
 session_start "$work/output" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
@@ -140,10 +139,10 @@ END {
         }
     if (!("the X connection" in during_copy)) { failures++; print "FAIL: the copy wrote nothing to the X connection" }
     exit (failures > 0)
-}' "$work/calls" || session_fail "the program touched more than its window and the clipboard"
+}' "$work/calls" || fail "the program touched more than its window and the clipboard"
 
 for folder in home runtime; do
     left=$(find "$work/$folder" -mindepth 1 | head -n 5)
-    [ -z "$left" ] || session_fail "the program left files in its $folder folder: $left"
+    [ -z "$left" ] || fail "the program left files in its $folder folder: $left"
 done
 echo "ok: HOME and XDG_RUNTIME_DIR left empty; nothing written but the X connection"

@@ -14,17 +14,10 @@ dt_start() {
     start_session_bus
     mkdir "$WORK/kwin"
     cp "$(command -v kwin_wayland)" "$WORK/kwin/kwin_wayland"
-    env LIBGL_ALWAYS_SOFTWARE=1 KWIN_COMPOSE=Q "$WORK/kwin/kwin_wayland" \
+    start_and_await KWin "$DESKTOP_LOG" 15 desktop_socket \
+        env LIBGL_ALWAYS_SOFTWARE=1 KWIN_COMPOSE=Q "$WORK/kwin/kwin_wayland" \
         --x11-display "$DISPLAY" --socket tintwell-dt --width 1024 --height 768 \
-        --no-lockscreen --no-global-shortcuts --no-kactivities >"$DESKTOP_LOG" 2>&1 &
-    track_pid $!
-    local kwin=$!
-    for _ in $(seq 150); do
-        [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ] && break
-        kill -0 "$kwin" 2>/dev/null || skip "KWin did not start: $(grep -v '^$' "$DESKTOP_LOG" | tail -n 3)"
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ] || skip "KWin made no socket within 15 s"
+        --no-lockscreen --no-global-shortcuts --no-kactivities
     export WAYLAND_DISPLAY=tintwell-dt
     SCREEN=$(await_nested_output) || fail "start: KWin's window did not appear on Xvfb"
     focus_nested

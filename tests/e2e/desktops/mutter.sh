@@ -11,17 +11,9 @@ source "$here/qt_titlebar.sh"
 
 dt_start() {
     start_session_bus
-    env LIBGL_ALWAYS_SOFTWARE=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
-        mutter --nested --wayland --no-x11 --wayland-display tintwell-dt \
-        >"$DESKTOP_LOG" 2>&1 &
-    track_pid $!
-    local mutter=$!
-    for _ in $(seq 200); do
-        [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ] && break
-        kill -0 "$mutter" 2>/dev/null || skip "mutter did not start: $(tail -n 3 "$DESKTOP_LOG")"
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ] || skip "mutter made no socket within 20 s"
+    start_and_await mutter "$DESKTOP_LOG" 20 desktop_socket \
+        env LIBGL_ALWAYS_SOFTWARE=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        mutter --nested --wayland --no-x11 --wayland-display tintwell-dt
     export WAYLAND_DISPLAY=tintwell-dt
     SCREEN=$(await_nested_output) || skip "mutter's window did not appear on Xvfb"
     focus_nested

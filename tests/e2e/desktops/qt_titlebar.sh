@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Qt's own title bar on Wayland (qt6-wayland's default decoration), in client-area coordinates:
-# a 30 px bar above the client area with minimise, maximise and close at its right end.
+# a 30 px bar above the client area with minimise, maximise and close at its right end, whose
+# places follow from the client area's width.
 QT_TITLE_Y=-16
-QT_MAXIMISE_X=243
-QT_CLOSE_X=266
+QT_MAXIMISE_X=$((CLIENT_W - 37))
+QT_CLOSE_X=$((CLIENT_W - 14))
 qt_maximise_button() { click_at "$QT_MAXIMISE_X" "$QT_TITLE_Y"; }
 qt_close_button() { click_at "$QT_CLOSE_X" "$QT_TITLE_Y"; }
 qt_title_double_click() {
-    at 120 "$QT_TITLE_Y"
+    at $((CLIENT_W / 2 - 20)) "$QT_TITLE_Y"
     xdotool click --repeat 2 --delay 80 1
 }

@@ -25,12 +25,7 @@ bad() {
     FAILED=1
 }
 note() { echo "note: $1: $2"; }
-# fail: a failure after which nothing else can be checked.
-fail() {
-    echo "FAIL: $*"
-    show_logs
-    exit 1
-}
+# The library's fail (a failure after which nothing else can be checked) adds these.
 show_logs() {
     [ -n "${APP_LOG:-}" ] && [ -s "$APP_LOG" ] \
         && grep -v '^\[' "$APP_LOG" | tail -n 20 | sed 's/^/  app: /'
@@ -40,25 +35,21 @@ show_logs() {
 }
 
 source "$here/../../../tools/session.sh"
+load_layout "$app"
+# The socket a nested Wayland desktop is asked to make, once it has made it.
+desktop_socket() { [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ]; }
 source "$here/$desktop.sh"
 
 echo "desktop: $desktop"
-for tool in Xvfb xdotool xwininfo xprop import convert "${DT_TOOLS[@]}"; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+require_tools xdotool xwininfo xprop import convert "${DT_TOOLS[@]}"
 if [ "$DT_KIND" = wayland ]; then
-    for tool in wl-copy wl-paste; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed"
-    done
+    require_tools wl-copy wl-paste
 else
-    command -v xclip >/dev/null || skip "xclip is not installed"
+    require_tools xclip
 fi
 
-make_workdir
-trap 'cleanup_started; rm -rf "$WORK"' EXIT
-export XDG_RUNTIME_DIR=$WORK/runtime
+start_private_display
 DESKTOP_LOG=$WORK/desktop.log
-start_xvfb
 dt_start # sets SCREEN: the X window that shows the desktop and takes our pointer input
 echo "ok: start: $desktop runs on $DISPLAY"
 
@@ -119,14 +110,15 @@ click_at() {
     at "$1" "$2"
     xdotool click 1
 }
-copy_rgb() { click_at 44 104; }
-copy_hex() { click_at 44 136; }
-# The background picture right of the fields: a click there raises and activates the window
-# but moves no focus inside it. The pointer is moved there in two steps: a nested compositor
-# may take the first motion into its window as the entry alone.
+copy_rgb() { click_at $(centre rgbTEXT); }
+copy_hex() { click_at $(centre hrxTEXT); }
+# The background picture right of the fields and below the swatch: a click there raises and
+# activates the window but moves no focus inside it. The pointer is moved there in two steps: a
+# nested compositor may take the first motion into its window as the entry alone.
 activate() {
-    at 240 110
-    click_at 250 118
+    local x=$(((txtRGB_X + txtRGB_W + CLIENT_W) / 2)) y=$(((lblColor_Y + lblColor_H + CLIENT_H) / 2))
+    at "$x" "$y"
+    click_at $((x + 10)) $((y + 8))
 }
 key() { xdotool key --delay 40 "$@"; }
 
@@ -135,7 +127,10 @@ RED=20
 rgb_text() { echo "$1,96,142"; }
 hex_text() { printf '#%02X608E' "$1"; }
 swatch_colour() { printf '%02X608E' "$1"; }
-swatch_now() { pixel "$SCREEN" $((LEFT + 232)) $((TOP + 40)); }
+swatch_now() {
+    read -r x y < <(centre lblColor)
+    pixel "$SCREEN" $((LEFT + x)) $((TOP + y))
+}
 
 # decoration: server-side or Qt's own, from what the desktop answered.
 decoration() {
@@ -261,8 +256,9 @@ move Down -1 key Down
 move PageUp +1 key Prior
 move PageDown -1 key Next
 move Shift+Right +1 key shift+Right
-move "wheel up" +1 mousemove --window "$SCREEN" $((LEFT + 108)) $((TOP + 16)) click 4
-move "wheel down" -1 mousemove --window "$SCREEN" $((LEFT + 108)) $((TOP + 16)) click 5
+read -r red_x red_y < <(centre scrR)
+move "wheel up" +1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 4
+move "wheel down" -1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 5
 copy_hex
 poll_equal "$(hex_text "$RED")" 30 clipboard \
     && ok keys "the HEX copy follows -> $POLLED" \
@@ -297,7 +293,7 @@ poll_equal "$(hex_text "$RED")" 30 clipboard \
     || bad copy "HEX | Copy -> gave '$POLLED', expected '$(hex_text "$RED")'"
 
 # The confirmation after a copy: a small window next to the label for about 1.5 s.
-below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + 114))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
 confirmation() {
     if [ "$DT_KIND" = x11 ]; then
         xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
@@ -308,11 +304,11 @@ confirmation() {
 # The pointer rests away from the labels, whose tooltips would show below them, and the HEX
 # copy's confirmation goes first, so the picture below the labels is the plain one. The
 # confirmation must stay when the pointer moves on at once.
-at 270 20
+at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 sleep 2
 plain=$(below_label)
 copy_rgb
-at 270 20
+at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 if [ "$DT_KIND" = x11 ]; then
     shown="Copied $(rgb_text "$RED")"
 else

@@ -23,22 +23,19 @@ focus_follows_mouse no
 xwayland disable
 bindsym Mod4+f fullscreen
 CONF
-    env HOME="$WORK/home" WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        setpriv --reuid="$SWAY_ID" --regid="$SWAY_ID" --clear-groups \
-        sway -c "$WORK/sway.conf" >"$DESKTOP_LOG" 2>&1 &
-    track_pid $!
-    local sway=$! socket=
-    for _ in $(seq 150); do
-        socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-[0-9] 2>/dev/null | head -n 1)
-        SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
-        [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
-        kill -0 "$sway" 2>/dev/null || skip "sway did not start: $(tail -n 3 "$DESKTOP_LOG")"
-        sleep 0.1
-    done
-    [ -n "$socket" ] && [ -n "$SWAYSOCK" ] || skip "sway made no sockets within 15 s"
-    export WAYLAND_DISPLAY=$socket SWAYSOCK
+    start_and_await sway "$DESKTOP_LOG" 15 sway_sockets \
+        env HOME="$WORK/home" WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        setpriv --reuid="$SWAY_ID" --regid="$SWAY_ID" --clear-groups sway -c "$WORK/sway.conf"
+    export WAYLAND_DISPLAY=$SWAY_SOCKET SWAYSOCK
     SCREEN=$(await_nested_output) || fail "start: sway's window did not appear on Xvfb"
     focus_nested
+}
+
+# sway_sockets: true once sway has made its Wayland socket (SWAY_SOCKET) and its IPC socket.
+sway_sockets() {
+    SWAY_SOCKET=$(cd "$XDG_RUNTIME_DIR" && ls wayland-[0-9] 2>/dev/null | head -n 1)
+    SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
+    [ -n "$SWAY_SOCKET" ] && [ -n "$SWAYSOCK" ]
 }
 
 # sway_window <field>: a field of the program's node in sway's tree.

@@ -5,17 +5,11 @@ DT_KIND=x11
 
 # x11_start_wm <command...>: starts the window manager and waits until it manages the screen.
 x11_start_wm() {
-    "$@" >"$DESKTOP_LOG" 2>&1 &
-    track_pid $!
-    local wm=$!
-    for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && break
-        kill -0 "$wm" 2>/dev/null || skip "$1 did not start: $(tail -n 3 "$DESKTOP_LOG")"
-        sleep 0.1
-    done
-    wmctrl -m >/dev/null 2>&1 || skip "$1 did not take the screen within 10 s"
+    start_and_await "$1" "$DESKTOP_LOG" 10 wm_running "$@"
     SCREEN=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 }
+
+wm_running() { wmctrl -m >/dev/null 2>&1; }
 
 wm_state() { xprop -id "$WIN" _NET_WM_STATE 2>/dev/null | sed -n 's/.* = //p'; }
 
@@ -23,7 +17,7 @@ wm_state() { xprop -id "$WIN" _NET_WM_STATE 2>/dev/null | sed -n 's/.* = //p'; }
 title_double_click() {
     local top
     top=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p')
-    at 140 $((-${top:-20} / 2))
+    at $((CLIENT_W / 2)) $((-${top:-20} / 2))
     xdotool click --repeat 2 --delay 80 1
 }
 

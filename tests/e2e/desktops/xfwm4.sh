@@ -26,15 +26,13 @@ dt_request() {
     esac
 }
 
+clipman_shown() { xdotool search --classname xfce4-clipman >/dev/null 2>&1; }
+
 # Starts xfce4-clipman and waits for its window, then for it to hold the clipboard's text.
 dt_clipboard_manager() {
     MANAGER=xfce4-clipman
     xfce4-clipman >>"$DESKTOP_LOG" 2>&1 &
     track_pid $!
-    for _ in $(seq 100); do
-        xdotool search --classname xfce4-clipman >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    xdotool search --classname xfce4-clipman >/dev/null 2>&1 \
+    await_success 100 clipman_shown \
         || bad close "xfce4-clipman showed no window within 10 s"
 }

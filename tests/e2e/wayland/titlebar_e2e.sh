@@ -7,25 +7,24 @@
 # Usage: titlebar_e2e.sh <tintwell binary>
 set -euo pipefail
 
-app=$1
-
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../../../tools/session.sh"
-source "$here/weston.sh"
+source "$here/weston_harness.sh"
+weston_harness_start "$1"
 
 # A plain background and no panel: what lies around the window is known, and no launcher
 # waits where the pointer passes.
 background='#203040'
-cat >"$work/weston.ini" <<INI
+cat >"$WORK/weston.ini" <<INI
 [shell]
 panel-position=none
 background-color=0xff${background#\#}
 locking=false
 INI
-start_weston desktop-shell.so --config="$work/weston.ini"
+start_weston_shell desktop-shell.so --config="$WORK/weston.ini"
 
 wl-copy --foreground 'held by another program' &
-seed_pid=$!
+track_pid $!
 expect_clipboard 'held by another program' "another program's text"
 
 # The protocol log shows that a click on a title-bar button reached Qt's title bar.
@@ -36,18 +35,19 @@ echo "ok: the window shows at ($left, $top) on Weston's output"
 # Qt's title bar is 30 pixels high over a 3-pixel frame; its buttons are 18 pixels square,
 # 5 apart and 8 from the right end of the frame, centred in the bar. As points of the client
 # area (whose left is 3 pixels in from the frame's):
+frame_w=$((CLIENT_W + 2 * 3))
 title_y=-15
-minimise_x=$((286 - 8 - 18 * 3 - 5 * 2 + 9 - 3))
-maximise_x=$((286 - 8 - 18 * 2 - 5 + 9 - 3))
-title_x=100
+minimise_x=$((frame_w - 8 - 18 * 3 - 5 * 2 + 9 - 3))
+maximise_x=$((frame_w - 8 - 18 * 2 - 5 + 9 - 3))
+title_x=$((CLIENT_W / 3))
 
 # pixels <WxH+X+Y>: the number of colours in that part of the screenshot, and the first one.
-pixels() { convert "$work/shot.png" -crop "$1" +repage -format '%k %[hex:p{0,0}]' info:; }
+pixels() { convert "$WORK/shot.png" -crop "$1" +repage -format '%k %[hex:p{0,0}]' info:; }
 
 # The client area is 280 x 170 when the frame's right and bottom sides, 3 pixels wide, are one
 # colour right next to it, and only the background lies beyond them.
 client_area() {
-    screenshot >"$work/shot.png"
+    screenshot >"$WORK/shot.png"
     local right bottom beyond_right beyond_bottom
     right=$(pixels "3x170+$((left + 280))+$top")
     bottom=$(pixels "280x3+$left+$((top + 170))")
@@ -62,7 +62,7 @@ client_area() {
     fi
 }
 
-window_shown() { [[ $(swatch_box) =~ ^63x63 ]] && echo shown || echo hidden; }
+window_shown() { [[ $(swatch_box) =~ ^$((lblColor_W - 2))x$((lblColor_H - 2)) ]] && echo shown || echo hidden; }
 
 # After each action the window is found again, alive and at its size.
 expect_window() {
@@ -73,11 +73,11 @@ expect_window() {
 
 expect_window "start"
 
-requests() { grep -c -- '-> xdg_toplevel@[0-9]*\.set_maximized()' "$work/app.log" || true; }
+requests() { grep -c -- '-> xdg_toplevel@[0-9]*\.set_maximized()' "$WORK/app.log" || true; }
 # A configure with two states (maximised and activated), then its acknowledgement.
 maximised_acked() {
     awk '/xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[8\]\)/ { seen = 1 }
-         seen && /ack_configure/ { print "acked"; exit }' "$work/app.log"
+         seen && /ack_configure/ { print "acked"; exit }' "$WORK/app.log"
 }
 click_at "$maximise_x" "$title_y"
 await_output "maximise requests after a click on the maximise button" 1 50 requests
@@ -86,7 +86,7 @@ await_output "Weston's maximised configure, acknowledged" acked 50 maximised_ack
 # is ample to see it happen.
 sleep 1
 kill -0 "$app_pid" 2>/dev/null \
-    || fail "the program ended after a click on maximise: $(grep -v '^\[' "$work/app.log" | tail -n 2)"
+    || fail "the program ended after a click on maximise: $(grep -v '^\[' "$WORK/app.log" | tail -n 2)"
 expect_window "a click on maximise"
 
 point_at "$title_x" "$title_y"
@@ -100,12 +100,12 @@ point_at 0 0
 xdotool keydown super key Tab keyup super
 expect_window "a click on minimise and Super+Tab"
 
-click_at 44 104
+copy_rgb
 expect_clipboard '20,96,142' "RGB | Copy -> after the title bar's buttons"
-click_at 44 136
+copy_hex
 expect_clipboard '#14608E' "HEX | Copy -> after the title bar's buttons"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the test"
-if grep -q '^tintwell:' "$work/app.log"; then
+if grep -q '^tintwell:' "$WORK/app.log"; then
     fail "the program reported failures"
 fi
 echo "ok: the same program (pid $app_pid) runs at 280 x 170 and copies"

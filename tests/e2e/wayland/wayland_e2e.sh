@@ -7,26 +7,25 @@
 # Usage: wayland_e2e.sh <tintwell binary>
 set -euo pipefail
 
-app=$1
-
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../../../tools/session.sh"
-source "$here/weston.sh"
+source "$here/weston_harness.sh"
+weston_harness_start "$1"
 
 # The kiosk shell centres the window and gives it the focus.
-start_weston kiosk-shell.so
+start_weston_shell kiosk-shell.so
 
 wl-copy --foreground 'held by another program' &
-seed_pid=$!
+track_pid $!
 expect_clipboard 'held by another program' "another program's text"
 
 start_app
 locate_window
 echo "ok: the window shows at ($left, $top) on Weston's output"
 
-click_at 44 104
+copy_rgb
 expect_clipboard '20,96,142' "RGB | Copy ->"
-click_at 44 136
+copy_hex
 expect_clipboard '#14608E' "HEX | Copy ->"
 types=$(timeout 3 wl-paste --list-types | tr '\n' ' ')
 for type in $types; do
@@ -37,6 +36,6 @@ for type in $types; do
 done
 echo "ok: plain text only ($types)"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the test"
-if grep -q '^tintwell:' "$work/app.log"; then
+if grep -q '^tintwell:' "$WORK/app.log"; then
     fail "the program reported failures"
 fi

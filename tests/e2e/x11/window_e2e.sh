@@ -9,52 +9,29 @@ set -euo pipefail
 app=$1
 close_window=$2
 
-if [ -z "${DISPLAY:-}" ]; then
-    echo "SKIP: no DISPLAY"
-    exit 77
-fi
-for tool in xdotool xclip xwininfo xprop import; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "${log:-}" ] && sed 's/^/  app: /' "$log" >&2
-    exit 1
-}
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/session.sh"
+require_tools xdotool xclip xwininfo xprop import
+load_layout "$app"
+start_private_display
+log=$WORK/app.log
+show_logs() { [ -s "$log" ] && sed 's/^/  app: /' "$log"; return 0; }
 
-log=$(mktemp)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -f "$log"
-}
-trap cleanup EXIT
-
-# start_program [options...]: starts the program and waits for its window. On a loaded machine
-# the shared X server has been seen to refuse a connection for a moment (the program then says
-# "cannot open display" and ends); such a start is tried once more. Any other end fails.
+# start_program [options...]: starts the program and waits for its window (win).
 start_program() {
-    local attempt
-    for attempt in 1 2; do
-        "$app" "$@" >"$log" 2>&1 &
-        pid=$!
-        win=$(await_window_titled "$PROGRAM_TITLE" 150 "$pid") && return 0
-        grep -q '^tintwell: cannot open display' "$log" || break
-        echo "note: the X server refused the program's connection (start $attempt)"
-    done
-    fail "no window titled '$PROGRAM_TITLE' appeared (options: $*)"
+    start_program_window "$log" 15 "$app" "$@"
+    pid=$PROGRAM_PID
+    win=$PROGRAM_WINDOW
 }
 start_program
 
-clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
+clipboard() { x11_clipboard; }
 
 expect_clipboard() { await_output "$2" "$1" 50 clipboard; }
 
 click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
-copy_rgb() { click_at 44 104; }
-copy_hex() { click_at 44 136; }
+# A label's middle, or any point of a control: clicks follow the layout.
+copy_rgb() { click_at $(centre rgbTEXT); }
+copy_hex() { click_at $(centre hrxTEXT); }
 key() { xdotool key --delay 30 "$@"; }
 # Keys and clicks reach the program in order, but a key with a modifier may still be on its way
 # when the copy label is clicked: the copy is repeated until the text is there, with a bound.
@@ -65,13 +42,24 @@ copied_by() {
 }
 expect_copy() { await_output "$3" "$2" 50 copied_by "$1"; }
 
-# The swatch's colour as "RRGGBB", read from a screenshot of the window.
+# The swatch's colour as "RRGGBB", read from a screenshot of the window at its middle.
 swatch() {
-    import -window "$win" -crop 1x1+232+40 -depth 8 txt:- 2>/dev/null \
-        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+    read -r x y < <(centre lblColor)
+    pixel "$win" "$x" "$y"
 }
 
 expect_swatch() { await_output "swatch" "$1" 30 swatch; }
+
+# A bar's arrow buttons are square, as high as the bar; these are their middles, and the
+# thumb's middle when the value is at the bar's left end.
+right_arrow() {
+    local x=${1}_X y=${1}_Y w=${1}_W h=${1}_H
+    echo "$((${!x} + ${!w} - ${!h} / 2)) $((${!y} + ${!h} / 2))"
+}
+thumb_at_left() {
+    local x=${1}_X y=${1}_Y h=${1}_H
+    echo "$((${!x} + ${!h} + 5)) $((${!y} + ${!h} / 2))"
+}
 
 echo "== window"
 geometry=$(xwininfo -id "$win")
@@ -126,7 +114,7 @@ expect_clipboard '#FE608E' "End, Left"
 expect_swatch FE608E
 
 echo "== arrow button of the green bar"
-click_at 187 40
+click_at $(right_arrow scrG)
 copy_hex
 expect_clipboard '#FE618E' "green's right arrow"
 
@@ -135,9 +123,10 @@ xdotool windowfocus --sync "$win"
 key Tab Home # clicking the green bar gave it the focus
 copy_rgb
 expect_clipboard '254,97,0' "Tab to blue, Home"
-xdotool mousemove --window "$win" 46 64 mousedown 1
-for x in 56 66 76 86 96 106; do
-    xdotool mousemove --window "$win" "$x" 64
+read -r thumb_x thumb_y < <(thumb_at_left scrB)
+xdotool mousemove --window "$win" "$thumb_x" "$thumb_y" mousedown 1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$win" $((thumb_x + 10 * step)) "$thumb_y"
     sleep 0.05
 done
 xdotool mouseup 1
@@ -159,7 +148,7 @@ key ctrl+Left ctrl+Left
 expect_copy copy_rgb "254,97,$((blue - 1))" "Ctrl+Left twice takes two away"
 key super+Up shift+Page_Up
 expect_copy copy_rgb "254,97,$((blue + 1))" "Super+Up and Shift+PageUp add one each"
-wheel() { xdotool mousemove --window "$win" 100 64 click "$1"; }
+wheel() { xdotool mousemove --window "$win" $(centre scrB) click "$1"; }
 wheel 4
 expect_copy copy_rgb "254,97,$((blue + 2))" "wheel up adds one"
 wheel 5
@@ -171,35 +160,39 @@ expect_copy copy_rgb "254,97,$((blue + 1))" "wheel right adds one"
 echo "== the focus shows on the focused bar only"
 # A pixel on the top edge of a bar, over its left arrow, where no value moves the thumb.
 edge_of_bar() {
-    import -window "$win" -crop "1x1+30+$1" -depth 8 txt:- 2>/dev/null \
-        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+    local x=${1}_X y=${1}_Y
+    pixel "$win" $((${!x} + 6)) "${!y}"
 }
-red_edge=$(edge_of_bar 8)
-blue_edge_differs() { [ "$(edge_of_bar 56)" != "$red_edge" ] && echo yes || echo no; }
+red_edge=$(edge_of_bar scrR)
+blue_edge_differs() { [ "$(edge_of_bar scrB)" != "$red_edge" ] && echo yes || echo no; }
 await_output "the focused blue bar's edge differs from the red bar's ($red_edge)" yes 30 \
     blue_edge_differs
 key Tab
-await_output "the blue bar's edge once the focus is in a field" "$red_edge" 30 edge_of_bar 56
+await_output "the blue bar's edge once the focus is in a field" "$red_edge" 30 edge_of_bar scrB
 
 echo "== a double click in a field selects the whole value"
-xdotool mousemove --window "$win" 132 100 click --repeat 2 --delay 60 1
+xdotool mousemove --window "$win" $(centre txtRGB) click --repeat 2 --delay 60 1
 printf 'held by another program' | xclip -selection clipboard -i
 key ctrl+c
 expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a double click in the RGB field"
 
 echo "== a copy is confirmed beside its label, then the news goes"
-copy_hex
-expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
+# The news shows for 1.5 s from the click, so it is looked for first; waiting for the clipboard
+# can take longer than that on a loaded machine.
 news="Copied $(printf '#FE61%02X' $((blue + 1)))"
 confirmation() { window_titled "$news"; }
+copy_hex
 bubble=$(await_window_titled "$news" 50) || fail "no confirmation '$news' appeared"
-xdotool mousemove --window "$win" 270 20 # the pointer moves on; the news stays a while
+# The pointer moves on, to the picture right of the swatch; the news stays a while.
+xdotool mousemove --window "$win" $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 eval "$(xdotool getwindowgeometry --shell "$bubble")"
 bubble_y=$Y
 eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$bubble_y" -gt $((Y + 145)) ] && [ "$bubble_y" -lt $((Y + 155)) ] \
+label_bottom=$((Y + hrxTEXT_Y + hrxTEXT_H))
+[ "$bubble_y" -ge "$label_bottom" ] && [ "$bubble_y" -lt $((label_bottom + 10)) ] \
     || fail "the confirmation is not just below the HEX label: y $bubble_y, window y $Y"
 echo "ok: '$news' shows below the label"
+expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
 await_output "the confirmation after a while" "" 50 confirmation
 
 echo "== the news of one copy does not catch the click on the other label"
@@ -208,20 +201,13 @@ echo "== the news of one copy does not catch the click on the other label"
 copy_rgb
 await_window_titled "Copied 254,97,$((blue + 1))" 50 >/dev/null \
     || fail "no confirmation appeared after the RGB copy"
-click_at 44 130
+click_at $(centre hrxTEXT | cut -d' ' -f1) $((hrxTEXT_Y + 1))
 expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy -> clicked through the news"
 
 echo "== closing"
 "$close_window" "$win"
-status=0
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+await_exit "$pid" 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
 if grep -q '^tintwell:' "$log"; then
     fail "the program reported failures: $(cat "$log")"
 fi
@@ -233,6 +219,6 @@ xdotool windowfocus --sync "$win"
 key Right
 copy_rgb
 expect_clipboard '21,96,142' "Right on the red bar under -reverse"
-click_at 187 40
+click_at $(right_arrow scrG)
 copy_hex
 expect_clipboard '#15618E' "green's right-hand arrow under -reverse"

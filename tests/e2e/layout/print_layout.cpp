@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// Prints the main window's layout, from its description, as shell variables: the client area's
+// size (CLIENT_W, CLIENT_H) and each control's rectangle in pixels at scale 1 (scrR_X, scrR_Y,
+// scrR_W, scrR_H, ...). The scripts that drive the built program source it and compute where
+// to click from these rectangles, so a layout change moves their clicks with it. Expected texts
+// and colours never come from here.
+// Usage: print_layout [output file]   (standard output without one)
+
+#include "ui/window_description.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int pixels(int twips)
+{
+    return twips / ui::twipsPerPixel;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::FILE* out = argc > 1 ? std::fopen(argv[1], "w") : stdout;
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    const ui::WindowDescription& window = ui::quorvellFormDescription();
+    std::fprintf(
+        out, "# The window's layout in pixels at scale 1, printed from its description.\n");
+    std::fprintf(
+        out, "CLIENT_W=%d CLIENT_H=%d\n", pixels(window.clientWidth), pixels(window.clientHeight));
+    for (const ui::ControlDescription* control : window.controls) {
+        const std::string name(control->name);
+        const ui::TwipRect& rect = control->rect;
+        std::fprintf(out, "%s_X=%d %s_Y=%d %s_W=%d %s_H=%d\n", name.c_str(), pixels(rect.left),
+            name.c_str(), pixels(rect.top), name.c_str(), pixels(rect.width), name.c_str(),
+            pixels(rect.height));
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
