@@ -35,7 +35,7 @@ if $fast; then
 else
     ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
         xvfb xauth xdotool xclip x11-utils imagemagick strace \
-        desktop-file-utils appstream dpkg-dev file lintian mandoc \
+        desktop-file-utils appstream dpkg-dev file lintian mandoc devscripts \
         weston wl-clipboard qt6-wayland \
         dbus-daemon at-spi2-core python3-pyatspi
 fi
