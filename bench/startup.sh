@@ -22,6 +22,8 @@ usage: ${0##*/} [options]
   --build DIR         build directory holding src/ui/tintwell and bench/ (default build)
   --bench-build DIR   where map_watch and the bare windows are, if not in DIR/bench
   --tintwell FILE     the tintwell binary (default DIR/src/ui/tintwell)
+  --compare NAME=FILE another tintwell binary (another build or version), measured as NAME in
+                      the same rounds; may be repeated
   --out DIR           results: runs.csv, summary.tsv, summary.md, logs (default bench/results)
   --chart FILE        the PNG chart (default OUT/startup.png)
   --idle-ms N         idle time before reading memory (default 1000)
@@ -30,6 +32,7 @@ EOF
 }
 
 runs=11 warmup=1 peers=0 programs="" build=build bench_build="" tintwell="" out="" chart="" idle_ms=1000 smoke=0
+compare=()
 while (($#)); do
     case $1 in
         --runs) runs=$2; shift ;;
@@ -39,6 +42,7 @@ while (($#)); do
         --build) build=$2; shift ;;
         --bench-build) bench_build=$2; shift ;;
         --tintwell) tintwell=$2; shift ;;
+        --compare) compare+=("$2"); shift ;;
         --out) out=$2; shift ;;
         --chart) chart=$2; shift ;;
         --idle-ms) idle_ms=$2; shift ;;
@@ -57,6 +61,10 @@ command -v gnuplot >/dev/null || apt_install gnuplot-nox
 
 find_helpers "$build" "$bench_build"
 declare_programs "${tintwell:-$build/src/ui/tintwell}"
+for entry in ${compare[@]+"${compare[@]}"}; do
+    [[ $entry == ?*=?* && -x ${entry#*=} ]] || die "--compare takes NAME=FILE with an executable FILE: $entry"
+    add_program "${entry%%=*}" --title "Quorvell Tintwell 1.0" "${entry#*=}"
+done
 [[ -n $programs ]] && select_programs "$programs"
 [[ ${prog_names[*]} == *tintwell* ]] || note "no tintwell binary at ${tintwell:-$build/src/ui/tintwell}; measuring the others"
 

@@ -17,12 +17,13 @@ usage: ${0##*/} [options]
   --build DIR         build directory holding src/ui/tintwell and bench/ (default build)
   --bench-build DIR   where map_watch and the bare windows are, if not in DIR/bench
   --tintwell FILE     the tintwell binary (default DIR/src/ui/tintwell)
-  --idle-ms N         idle time after the window is mapped (default 3000)
+  --idle-ms N         idle time after the window is mapped (default 10000: under callgrind,
+                      on a loaded machine, work queued after the first frame took over 3 s)
   --out DIR           results: callgrind.startup.NAME, logs (default bench/results)
 EOF
 }
 
-programs="tintwell,bare-qt" build=build bench_build="" tintwell="" idle_ms=3000 out=""
+programs="tintwell,bare-qt" build=build bench_build="" tintwell="" idle_ms=10000 out=""
 while (($#)); do
     case $1 in
         --programs) programs=$2; shift ;;

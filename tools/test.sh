@@ -2,20 +2,60 @@
 # SPDX-License-Identifier: MIT
 # Builds everything with warnings as errors and runs every test: unit and widget tests under
 # Qt's offscreen platform, end-to-end tests of the real binary on a virtual X server.
+#
+#   bash tools/test.sh          # everything, then everything again under the sanitizers
+#   bash tools/test.sh --fast   # the edit-build-test loop: formatting, one build, the unit tests
+#
+# A test that CTest reports as not run (skipped, "Not Run", disabled) fails the run: CTest counts
+# a skip as passed, and a green run must mean that every test ran.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+fast=false
+case "${1:-}" in
+"") ;;
+--fast) fast=true ;;
+*)
+    sed -n '6,7s/^# \{0,3\}//p' "${BASH_SOURCE[0]}" >&2
+    exit 2
+    ;;
+esac
+
 source "$root/tools/setup.sh"
 
+# What the build and the unit tests need; the full run adds the display, desktop and packaging
+# tools its end-to-end tests drive.
+UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev)
 # The desktops the end-to-end scenario runs on (tests/e2e/desktops), and the tools it drives
 # them with.
 DESKTOP_PACKAGES=(sway kwin-wayland mutter openbox xfwm4 xfce4-clipman wmctrl)
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
-    libgtest-dev libbenchmark-dev clang-format-14 \
-    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev strace \
-    desktop-file-utils appstream dpkg-dev file lintian mandoc \
-    weston wl-clipboard qt6-wayland \
-    dbus-daemon at-spi2-core python3-pyatspi
+if $fast; then
+    ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}"
+else
+    ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
+        xvfb xauth xdotool xclip x11-utils imagemagick strace \
+        desktop-file-utils appstream dpkg-dev file lintian mandoc devscripts \
+        weston wl-clipboard qt6-wayland \
+        dbus-daemon at-spi2-core python3-pyatspi
+fi
+
+# Runs CTest with the given arguments and fails when it failed or when it names any test it did
+# not run.
+run_ctest() {
+    local log status=0
+    log=$(mktemp)
+    ctest --no-tests=error "$@" 2>&1 | tee "$log" || status=$?
+    local not_run
+    not_run=$(sed -n '/^The following tests did not run:/,/^$/p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
+    rm -f "$log"
+    if [ -n "$not_run" ]; then
+        echo "FAIL: CTest did not run these tests:" >&2
+        echo "$not_run" >&2
+        [ "$status" -ne 0 ] || status=1
+    fi
+    return "$status"
+}
 
 echo "== format"
 clang_format=$(command -v clang-format-14 || command -v clang-format)
@@ -27,9 +67,15 @@ echo "== build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
+if $fast; then
+    echo "== unit tests"
+    run_ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L unit
+    exit 0
+fi
+
 echo "== tests"
 start_virtual_display
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+run_ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer (see
 # docs/reliability.md). Every finding ends its program; reports go to files, so one from a
@@ -56,7 +102,7 @@ echo "== sanitizers ($sanitize_build)"
         -DTINTWELL_SANITIZE=ON >/dev/null
     cmake --build "$sanitize_build" -j "$(nproc)"
     status=0
-    ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" \
+    run_ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" \
         --label-exclude 'packaging|reliability|desktops' || status=$?
     if compgen -G "$reports/*" >/dev/null; then
         cat "$reports"/* >&2

@@ -6,9 +6,11 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace ui {
@@ -32,9 +34,41 @@ QPixmap readImage(const QString& path)
 
 namespace {
 
-// The window icon as the shipped square pictures, each read from its file only when a pixmap is
-// asked for, never resampled and not kept: a request gets the picture nearest to it in device
-// pixels. Window systems ask when the icon is set, so nothing stays decoded after that.
+// ":/a/icon-48.png" -> ":/a/icon-48.runs": where the build put that picture's pixels.
+QString decodedPixelsOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QLatin1String(".runs");
+}
+
+// The square picture of that side whose pixels the build wrote to that resource
+// (icon_pixels.cpp) as runs: pairs of 32-bit words, a count and a 32-bit ARGB pixel repeated that
+// often, row after row. Nothing is decoded; the runs only fill the image. Null if they do not
+// fill it exactly.
+QImage decodedSquare(const QString& runsPath, int side)
+{
+    const QByteArray runs = QResource(runsPath).uncompressedData(); // stored as they are
+    QImage image(side, side, QImage::Format_ARGB32);
+    if (image.isNull() || runs.size() % 8 != 0)
+        return {};
+    auto* pixels = reinterpret_cast<quint32*>(image.bits()); // rows of 32-bit pixels, unpadded
+    const qsizetype total = qsizetype(side) * side;
+    qsizetype filled = 0;
+    for (qsizetype at = 0; at < runs.size(); at += 8) {
+        quint32 count = 0;
+        quint32 pixel = 0;
+        std::memcpy(&count, runs.constData() + at, sizeof count);
+        std::memcpy(&pixel, runs.constData() + at + 4, sizeof pixel);
+        if (count > total - filled)
+            return {};
+        std::fill_n(pixels + filled, count, pixel);
+        filled += count;
+    }
+    return filled == total ? image : QImage();
+}
+
+// The window icon as the shipped square pictures, each read only when a pixmap is asked for,
+// never resampled and not kept: a request gets the picture nearest to it in device pixels.
+// Window systems ask when the icon is set, so nothing stays in memory after that.
 class ShippedIconEngine final : public QIconEngine {
 public:
     struct Picture {
@@ -70,10 +104,13 @@ public:
         return QSize(side, side);
     }
 
-    // Qt asks in device pixels: QIcon::pixmap has already multiplied the size by the scale.
+    // Qt asks in device pixels: QIcon::pixmap has already multiplied the size by the scale. The
+    // pixels stay as they are (not premultiplied), the form X11 stores, so nothing converts them.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return readImage(nearest(std::min(size.width(), size.height())).path);
+        const Picture& picture = nearest(std::min(size.width(), size.height()));
+        return QPixmap::fromImage(
+            decodedSquare(decodedPixelsOf(picture.path), picture.side), Qt::NoFormatConversion);
     }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
@@ -103,16 +140,13 @@ private:
 
 } // namespace
 
-QIcon windowIconFrom(const QString& path, IconPictures pictures)
+QIcon windowIconFrom(const QString& path)
 {
     // Window systems pick the icon size that suits the place they show it (title bar, task bar,
     // task switcher); offered one small picture, they would enlarge it.
     std::vector<ShippedIconEngine::Picture> offered { { 32, path } };
-    for (int side : { 48, 64, 128, 256 }) {
-        if (side > 64 && pictures == IconPictures::TitleBar)
-            break;
+    for (int side : { 48, 64, 128, 256 })
         offered.push_back({ side, QStringLiteral(":/tintwell/icon-%1.png").arg(side) });
-    }
     return QIcon(new ShippedIconEngine(std::move(offered)));
 }
 

@@ -16,13 +16,10 @@ QString atDoubleDensity(const QString& path);
 // The image in that file, read as the format its name gives.
 QPixmap readImage(const QString& path);
 
-enum class IconPictures {
-    TitleBar, // 32, 48 and 64 pixels: what a title bar shows at any density
-    Every, // and 128 and 256, for task bars and task switchers
-};
-
-// The window icon: the 32 x 32 picture in that file and the same drawing at larger sizes, each
-// offered once and read only when asked for.
-QIcon windowIconFrom(const QString& path, IconPictures pictures);
+// The window icon: the 32 x 32 picture in that file and the same drawing at 48, 64, 128 and 256
+// pixels, for title bars, task bars and task switchers at any density. Each picture is offered
+// once and read only when asked for, from the pixels the build decoded beside it
+// (icon-48.png -> icon-48.runs), so offering the icon decodes no picture.
+QIcon windowIconFrom(const QString& path);
 
 } // namespace ui

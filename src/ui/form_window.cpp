@@ -102,13 +102,12 @@ struct FormWindow::QtAdapters {
 
 FormWindow::FormWindow(const WindowDescription& description, ReportFailure report)
     : m_picturePath(platform::qt::toQString(description.picture))
-    , m_iconPath(platform::qt::toQString(description.icon))
     , m_dispatch(report ? std::move(report) : failureDialog(this))
     , m_adapters(std::make_unique<QtAdapters>())
 {
     setWindowTitle(platform::qt::toQString(description.caption));
     setFont(dialogFont());
-    setWindowIcon(windowIconFrom(m_iconPath, IconPictures::TitleBar));
+    setWindowIcon(windowIconFrom(platform::qt::toQString(description.icon)));
     setFixedSize(description.clientWidth / twipsPerPixel, description.clientHeight / twipsPerPixel);
     setWindowFlags(frameFlags(description));
     FixedSizeWindowGuard::install(*this); // Wayland's title bar offers maximise all the same
@@ -262,15 +261,6 @@ const QPixmap& FormWindow::picture()
 
 void FormWindow::paintEvent(QPaintEvent*)
 {
-    // X11 takes every picture of the window icon when it is set, and decoding the large ones
-    // costs a tenth of the start-up: the title bar's are set at once, the larger ones, for task
-    // bars and switchers, once the first frame is drawn.
-    if (!m_everyIconOffered) {
-        m_everyIconOffered = true;
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(windowIconFrom(m_iconPath, IconPictures::Every)); },
-            Qt::QueuedConnection);
-    }
     // Drawn at the top-left, one picture pixel per device pixel at densities 1 and 2; the
     // picture covers exactly the client area. Other densities scale the sharper drawing smoothly.
     QPainter painter(this);

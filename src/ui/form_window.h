@@ -74,8 +74,6 @@ private:
     const QPixmap& picture();
 
     QString m_picturePath;
-    QString m_iconPath;
-    bool m_everyIconOffered = false;
     QPixmap m_picture;
     int m_pictureScale = 0; // 1 or 2 once decoded
     std::map<std::string, QWidget*, std::less<>> m_controls;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the built program into a scratch root and packs it as a .deb, then checks what a desktop
 # and a software centre would see: the validators' verdicts on the desktop entry and the AppStream
-# metainfo, every file where the desktop entry points, the package's dependencies, and that the
-# binary unpacked from the package starts and ends cleanly.
+# metainfo, every file where the desktop entry points, the package's dependencies, the binary's
+# hardening and library search path, and that the binary unpacked from the package starts and
+# ends cleanly.
 # Usage: packaging_test.sh <build dir> <source dir> [close_window helper]
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -12,7 +13,8 @@ build=$1
 source_dir=$2
 close_window=${3:-}
 
-tools=(cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file lintian mandoc nm)
+tools=(cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file lintian mandoc nm
+    hardening-check readelf)
 # On a display the packaged binary is also run as a desktop runs it, and closed politely.
 on_display=false
 if [ -n "${DISPLAY:-}" ] && [ -n "$close_window" ]; then
@@ -93,6 +95,35 @@ machinery=$(nm -C "$stage/usr/bin/tintwell" 2>/dev/null \
 [ -z "$machinery" ] || fail "the installed program holds test machinery: $machinery"
 echo "ok: none of their symbols in the installed binary"
 
+echo "== hardening and search path"
+# What a careful distribution builds with (cmake/Hardening.cmake): hardening-check finds a
+# position-independent executable with the stack protector, checked libc calls, relocations
+# read-only and bound at start, stack clash and control-flow protection; any "no" fails it.
+hardened() {
+    local output status=0 line
+    output=$(hardening-check "$1" 2>&1) || status=$?
+    while IFS= read -r line; do echo "  | $line"; done <<<"$output"
+    [ "$status" -eq 0 ] || fail "hardening-check: protection missing in ${1#"$scratch"}"
+}
+hardened "$stage/usr/bin/tintwell"
+# hardening-check sees stack clash protection only in a function whose frame is larger than a
+# page, where the compiler puts its probing loop; the program has none and gets "unknown". A build
+# with debug information records each compile unit's options: every one must name the flag.
+if readelf -S "$stage/usr/bin/tintwell" | grep -q '\.debug_info'; then
+    producers=$(readelf --debug-dump=info "$stage/usr/bin/tintwell" | grep 'DW_AT_producer')
+    [ -n "$producers" ] || fail "no compile unit recorded in the debug information"
+    unprotected=$(grep -v -e '-fstack-clash-protection' <<<"$producers" || true)
+    [ -z "$unprotected" ] || fail "compiled without -fstack-clash-protection: $unprotected"
+    echo "ok: all $(wc -l <<<"$producers") compile units built with -fstack-clash-protection"
+else
+    echo "not checked: which compile units have -fstack-clash-protection (no debug information)"
+fi
+# The program in /usr/bin links the system's Qt; a RUNPATH would only make the loader search
+# folders beside it first.
+search_path=$(readelf -d "$stage/usr/bin/tintwell" | grep -E '\((RUNPATH|RPATH)\)' || true)
+[ -z "$search_path" ] || fail "the installed program carries a library search path: $search_path"
+echo "ok: hardened, no RUNPATH or RPATH"
+
 echo "== desktop-file-validate"
 desktop_file=$stage/usr/share/applications/$app_id.desktop
 validation=$(desktop-file-validate "$desktop_file" 2>&1) \
@@ -167,7 +198,8 @@ diff <(cd "$stage" && find . -type f | sort) <(cd "$root" && find . -type f | so
     || fail "the package's files differ from the installed ones"
 binary=$root/usr/bin/tintwell
 [[ $(file -b "$binary") == ELF*", stripped" ]] || fail "binary: $(file -b "$binary")"
-echo "ok: same files as the install, binary stripped"
+hardened "$binary"
+echo "ok: same files as the install, binary stripped and still hardened"
 
 # Waits for the program to end and sets status to its exit status.
 reap() {

@@ -167,24 +167,18 @@ TEST_F(StartedWindow, HasAFixedClientAreaOfThePictureSizeWithoutMaximize)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    // Every shipped picture, at its own size (the test runs at density 1), once the first frame
-    // is drawn.
+    // Every shipped picture, at its own size (the test runs at density 1).
     EXPECT_EQ(window().windowIcon().availableSizes(),
         QList<QSize>({ { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 }, { 256, 256 } }));
 }
 
-// The large icon pictures cost a tenth of the start-up to decode where X11 takes them; the title
-// bar's come first, the others only once the first frame is drawn.
-TEST(StartingWindow, OffersTheLargeIconPicturesOnlyAfterTheFirstFrame)
+// X11 takes the window icon, every picture of it, when the window is made: each picture must be
+// offered from the start, not only once something else has happened.
+TEST(StartingWindow, OffersEveryIconPictureBeforeItIsShown)
 {
     ui::FormWindow window(ui::quorvellFormDescription(), [](const ui::FailureReport&) {});
-    const QList<QSize> titleBar { { 32, 32 }, { 48, 48 }, { 64, 64 } };
-    EXPECT_EQ(window.windowIcon().availableSizes(), titleBar);
-    window.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.repaint();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window.windowIcon().availableSizes().size(), 5);
+    EXPECT_EQ(window.windowIcon().availableSizes(),
+        QList<QSize>({ { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 }, { 256, 256 } }));
 }
 
 TEST_F(StartedWindow, ColoursEachLetterAndCaptionAsDescribed)

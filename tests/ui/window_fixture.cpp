@@ -20,7 +20,7 @@ void StartedWindow::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    // The first frame drawn, and what the window does once it is (the larger icon pictures).
+    // The first frame drawn, and what the window does once it is.
     m_window->repaint();
     QCoreApplication::processEvents();
 }

@@ -75,7 +75,7 @@ title=$(xprop -id "$win" _NET_WM_NAME)
 echo "ok: titled exactly 'Quorvell Tintwell 1.0'"
 # _NET_WM_ICON is a run of pictures, each its width, its height and then its pixels; task bars
 # and switchers pick the size they show, so every shipped size must be there, once.
-# The title bar's pictures come at once, the larger ones once the first frame is drawn.
+# Every picture of the icon comes with the window.
 icon_sizes() {
     xprop -id "$win" -notype -f _NET_WM_ICON 32c _NET_WM_ICON \
         | sed 's/^[^=]*=//' | tr ',' '\n' \
