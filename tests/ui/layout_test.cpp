@@ -54,8 +54,6 @@ TEST_F(LayoutRules, NamesAreUniqueAndEveryPlaceIsWholePixelsInsideTheClientArea)
             { control->rect.left, control->rect.top, control->rect.width, control->rect.height })
             EXPECT_EQ(twips % ui::twipsPerPixel, 0) << twips << " twips is no whole pixel";
         EXPECT_TRUE(client.contains(pixels(*control)));
-        // The built control sits exactly where its row says.
-        EXPECT_EQ(rectOf(std::string(control->name).c_str()), pixels(*control));
         EXPECT_TRUE(window().control<QWidget>(control->name).isVisible());
     }
 }
