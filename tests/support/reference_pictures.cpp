@@ -2,6 +2,7 @@
 #include "support/reference_pictures.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <sstream>
 
@@ -88,8 +89,13 @@ PictureComparison compareWithReference(
                     }
                 outsideControls += inAny ? 0 : 1;
             }
-        if (differing == 0)
+        if (differing == 0) {
+            // What an earlier failing run left for this picture no longer applies.
+            const QDir out(differenceFolder());
+            QFile::remove(out.filePath(name));
+            QFile::remove(out.filePath(QString(name).replace(".png", "-difference.png")));
             return { true, {} };
+        }
         message << differing << " of " << actual.width() * actual.height() << " pixels differ from "
                 << referencePath.toStdString() << "\n";
     } else {
