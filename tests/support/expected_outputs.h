@@ -30,4 +30,17 @@ inline constexpr std::string_view notice = "Released into the public domain.";
 // The outputs of the start colour: "20,96,142", "#14608E" and 9330708, written out by hand.
 ExpectedOutputs startOutputs();
 
+// Where each label that takes clicks lies, in pixels of the client area at 96 dots per inch,
+// written out by hand from the layout's twips (15 to a pixel).
+struct PixelArea {
+    const char* control;
+    int left, top, width, height;
+};
+
+inline constexpr PixelArea pressableAreas[] = {
+    { "rgbTEXT", 8, 96, 73, 17 }, // 120, 1440, 1095, 255 twips
+    { "hrxTEXT", 8, 128, 73, 17 }, // 120, 1920, 1095, 255
+    { "About", 8, 152, 225, 17 }, // 120, 2280, 3375, 255
+};
+
 } // namespace testing_support

@@ -4,6 +4,7 @@
 // description follows its colour; the copy labels and the notice are buttons whose
 // press action runs the same procedure as a click.
 
+#include "support/user_texts.h"
 #include "ui/copy_confirmation.h"
 #include "window_fixture.h"
 
@@ -58,8 +59,6 @@ protected:
 struct Exposed {
     const char* control;
     QAccessible::Role role;
-    const char* name;
-    const char* description;
 };
 
 void PrintTo(const Exposed& e, std::ostream* os)
@@ -69,34 +68,28 @@ void PrintTo(const Exposed& e, std::ostream* os)
 
 class ExposedControls : public Accessibility, public testing::WithParamInterface<Exposed> { };
 
+// The names and descriptions, whole, are those the user-texts table writes out.
 TEST_P(ExposedControls, HaveTheirRoleNameDescriptionAndActions)
 {
     const Exposed& e = GetParam();
+    const auto& texts = testing_support::controlTextsAtStart(e.control);
     EXPECT_EQ(accessible(e.control).role(), e.role);
-    EXPECT_EQ(name(e.control), QString::fromUtf8(e.name));
-    EXPECT_EQ(description(e.control), QString::fromUtf8(e.description));
+    EXPECT_EQ(name(e.control).toStdString(), texts.accessibleName);
+    EXPECT_EQ(description(e.control).toStdString(), texts.accessibleDescription);
     // Exactly the buttons can be pressed; nothing else offers the action.
     EXPECT_EQ(actions(e.control).contains(QAccessibleActionInterface::pressAction()),
         e.role == QAccessible::Button);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwelveControls, ExposedControls,
-    testing::Values(Exposed { "scrR", QAccessible::ScrollBar, "Red", "0 to 255" },
-        Exposed { "scrG", QAccessible::ScrollBar, "Green", "0 to 255" },
-        Exposed { "scrB", QAccessible::ScrollBar, "Blue", "0 to 255" },
-        Exposed { "lblColor", QAccessible::StaticText, "Colour swatch",
-            "Red 20, green 96, blue 142 (#14608E)" },
-        Exposed { "lblR", QAccessible::StaticText, "R", "" },
-        Exposed { "lblG", QAccessible::StaticText, "G", "" },
-        Exposed { "lblB", QAccessible::StaticText, "B", "" },
-        Exposed { "txtRGB", QAccessible::EditableText, "RGB value",
-            "Red, green and blue, each from 0 to 255" },
-        Exposed { "txtHex", QAccessible::EditableText, "Hex code",
-            "Red, green and blue as hexadecimal pairs" },
-        Exposed { "rgbTEXT", QAccessible::Button, "Copy RGB", "20,96,142" },
-        Exposed { "hrxTEXT", QAccessible::Button, "Copy hex code", "#14608E" },
-        Exposed { "About", QAccessible::Button, "Released into the public domain.",
-            "Shows or hides the notice" }),
+    testing::Values(Exposed { "scrR", QAccessible::ScrollBar },
+        Exposed { "scrG", QAccessible::ScrollBar }, Exposed { "scrB", QAccessible::ScrollBar },
+        Exposed { "lblColor", QAccessible::StaticText },
+        Exposed { "lblR", QAccessible::StaticText }, Exposed { "lblG", QAccessible::StaticText },
+        Exposed { "lblB", QAccessible::StaticText },
+        Exposed { "txtRGB", QAccessible::EditableText },
+        Exposed { "txtHex", QAccessible::EditableText }, Exposed { "rgbTEXT", QAccessible::Button },
+        Exposed { "hrxTEXT", QAccessible::Button }, Exposed { "About", QAccessible::Button }),
     [](const auto& testCase) { return std::string(testCase.param.control); });
 
 TEST_F(Accessibility, EveryControlIsNamedAlsoWithTheNoticeHidden)

@@ -2,6 +2,7 @@
 // Real input through the window reaches exactly the procedures of the event map: bars by arrows,
 // trough, keyboard and dragging, the copy labels and the notice by clicks, and nothing else.
 
+#include "support/expected_outputs.h"
 #include "support/failure_plan.h"
 #include "ui/copy_confirmation.h"
 #include "window_fixture.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -39,9 +41,8 @@ protected:
     // Green moved to this value from the start colour, and every output shows it.
     void expectGreen(int green)
     {
-        constexpr auto start = form::QuorvellForm::startColour;
         EXPECT_EQ(bar("scrG").value(), green);
-        expectShows(start.red, green, start.blue);
+        expectShows(testing_support::startColour.red, green, testing_support::startColour.blue);
     }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -176,29 +177,65 @@ TEST_F(EventMap, BarsCannotLeaveTheirRange)
     expectGreen(0);
 }
 
-TEST_F(EventMap, DraggingFollowsTheThumbAndReleaseChangesOnce)
+// A thumb held and moved in steps, on each bar: at every step the swatch and both fields show
+// the value under the thumb, before any release has set things right; the release changes the
+// value once more and shows the same.
+struct Channel {
+    const char* bar;
+    int index; // 0 red, 1 green, 2 blue
+};
+
+void PrintTo(const Channel& c, std::ostream* os)
 {
-    ui::ChannelBar& green = bar("scrG");
-    QSignalSpy scrolls(&green, &ui::ChannelBar::scrolled);
-    QSignalSpy changes(&green, &ui::ChannelBar::changed);
-    const QPoint start = partOf("scrG", QStyle::SC_ScrollBarSlider).center();
+    *os << c.bar;
+}
+
+class DraggedThumb : public EventMap, public testing::WithParamInterface<Channel> {
+protected:
+    // The start colour with this channel at `value`.
+    std::array<int, 3> withChannel(int value) const
+    {
+        std::array<int, 3> colour { testing_support::startColour.red,
+            testing_support::startColour.green, testing_support::startColour.blue };
+        colour[static_cast<std::size_t>(GetParam().index)] = value;
+        return colour;
+    }
+};
+
+TEST_P(DraggedThumb, ShowsEveryStepWhileHeldAndChangesOnceOnRelease)
+{
+    const char* name = GetParam().bar;
+    ui::ChannelBar& held = bar(name);
+    QSignalSpy scrolls(&held, &ui::ChannelBar::scrolled);
+    QSignalSpy changes(&held, &ui::ChannelBar::changed);
+    const QPoint start = partOf(name, QStyle::SC_ScrollBarSlider).center();
 
     QWindow* handle = window().windowHandle();
     QTest::mousePress(handle, Qt::LeftButton, {}, start);
-    int last = green.value();
+    int last = held.value();
     for (int dx = 6; dx <= 30; dx += 6) {
+        SCOPED_TRACE(dx);
         QTest::mouseMove(handle, start + QPoint(dx, 0));
-        ASSERT_TRUE(green.isSliderDown());
-        EXPECT_GT(green.value(), last);
-        last = green.value();
-        expectGreen(last);
+        ASSERT_TRUE(held.isSliderDown());
+        EXPECT_GT(held.value(), last);
+        last = held.value();
+        const auto [r, g, b] = withChannel(last);
+        EXPECT_EQ(bar("scrR").value(), r);
+        EXPECT_EQ(bar("scrG").value(), g);
+        EXPECT_EQ(bar("scrB").value(), b);
+        expectShows(r, g, b);
     }
     EXPECT_EQ(scrolls.count(), 5);
     EXPECT_EQ(changes.count(), 0);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(30, 0));
     EXPECT_EQ(changes.count(), 1);
-    expectGreen(last);
+    const auto [r, g, b] = withChannel(last);
+    expectShows(r, g, b);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBar, DraggedThumb,
+    testing::Values(Channel { "scrR", 0 }, Channel { "scrG", 1 }, Channel { "scrB", 2 }),
+    [](const auto& testCase) { return std::string(testCase.param.bar); });
 
 TEST_F(EventMap, DraggingPastTheEndStopsAtFull)
 {

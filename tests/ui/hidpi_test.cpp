@@ -125,18 +125,13 @@ TEST_F(DenseScreen, RunsAtTheDensityItWasStartedFor)
     EXPECT_DOUBLE_EQ(density->ratio, set ? requested : 1.0);
 }
 
-TEST_F(DenseScreen, KeepsTheLogicalSizeAndEveryControlRectangle)
+// Where each control lies at densities 1 and 2 is in the reference pictures (picture_test.cpp).
+TEST_F(DenseScreen, KeepsTheLogicalSize)
 {
     EXPECT_EQ(window().size(), QSize(280, 170));
     const QImage image = window().grab().toImage();
     EXPECT_EQ(image.size(), (QSizeF(280, 170) * density->ratio).toSize());
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), density->ratio);
-    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
-        const auto& r = control->rect;
-        const QRect expected(r.left / ui::twipsPerPixel, r.top / ui::twipsPerPixel,
-            r.width / ui::twipsPerPixel, r.height / ui::twipsPerPixel);
-        EXPECT_EQ(rectOf(std::string(control->name).c_str()), expected) << control->name;
-    }
 }
 
 TEST_F(DenseScreen, FillsTheScaledSwatchRectangleWithTheStartColour)

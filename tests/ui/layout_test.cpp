@@ -2,9 +2,12 @@
 // The built window keeps the rules of its fixed layout and shows its texts, colours, fonts, focus
 // order, fixed frame and background picture.
 
+#include "support/expected_outputs.h"
+#include "support/user_texts.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
@@ -51,8 +54,6 @@ TEST_F(LayoutRules, NamesAreUniqueAndEveryPlaceIsWholePixelsInsideTheClientArea)
             { control->rect.left, control->rect.top, control->rect.width, control->rect.height })
             EXPECT_EQ(twips % ui::twipsPerPixel, 0) << twips << " twips is no whole pixel";
         EXPECT_TRUE(client.contains(pixels(*control)));
-        // The built control sits exactly where its row says.
-        EXPECT_EQ(rectOf(std::string(control->name).c_str()), pixels(*control));
         EXPECT_TRUE(window().control<QWidget>(control->name).isVisible());
     }
 }
@@ -120,17 +121,62 @@ TEST_F(LayoutRules, LettersBarsAndSwatchShareTheirRows)
     }
 }
 
-TEST_F(LayoutRules, OnlyCopyLabelsHaveTooltipsAndTheySayWhatTheyCopy)
+// Every label that takes clicks answers a click on each of its four corner pixels, and none one
+// pixel beyond them, on either side of the corner. The notice does so shown and hidden alike.
+class PressableAreas : public StartedWindow,
+                       public testing::WithParamInterface<testing_support::PixelArea> {
+protected:
+    // Whether a click at the point ran the label's procedure: a copy puts its field's text on
+    // the clipboard, the notice turns over.
+    bool answers(QPoint point)
+    {
+        const char* name = GetParam().control;
+        if (std::string_view(name) == "About") {
+            const QString before = caption("About");
+            click(point);
+            return caption("About") != before;
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+        click(point);
+        // The field's text, so the check does not depend on which field it is.
+        return QGuiApplication::clipboard()->text() != QStringLiteral("held before");
+    }
+};
+
+TEST_P(PressableAreas, AnswerEachCornerAndNotOnePixelBeyond)
 {
-    for (const ui::ControlDescription* control : described().controls) {
-        SCOPED_TRACE(std::string(control->name));
-        const QString tip = window().control<QWidget>(control->name).toolTip();
-        EXPECT_EQ(tip.isEmpty(), control->copies == nullptr);
-        if (control->copies) {
-            EXPECT_TRUE(tip.startsWith(QStringLiteral("Click to copy ")));
+    const auto& a = GetParam();
+    const int right = a.left + a.width - 1, bottom = a.top + a.height - 1;
+    struct Corner {
+        QPoint inside, outsideAcross, outsideAlong;
+    };
+    const Corner corners[] = {
+        { { a.left, a.top }, { a.left - 1, a.top }, { a.left, a.top - 1 } },
+        { { right, a.top }, { right + 1, a.top }, { right, a.top - 1 } },
+        { { a.left, bottom }, { a.left - 1, bottom }, { a.left, bottom + 1 } },
+        { { right, bottom }, { right + 1, bottom }, { right, bottom + 1 } },
+    };
+    // Twice round, with one click in the middle between, so the notice is clicked at every
+    // corner both shown and hidden.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1)
+            click({ a.left + a.width / 2, a.top + a.height / 2 });
+        for (const Corner& c : corners) {
+            SCOPED_TRACE(testing::Message()
+                << "corner " << c.inside.x() << "," << c.inside.y()
+                << (caption("About").isEmpty() ? ", notice hidden" : ""));
+            EXPECT_FALSE(answers(c.outsideAcross))
+                << c.outsideAcross.x() << "," << c.outsideAcross.y();
+            EXPECT_FALSE(answers(c.outsideAlong))
+                << c.outsideAlong.x() << "," << c.outsideAlong.y();
+            EXPECT_TRUE(answers(c.inside));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeLabels, PressableAreas,
+    testing::ValuesIn(testing_support::pressableAreas),
+    [](const auto& testCase) { return std::string(testCase.param.control); });
 
 // What the window holds at the moment it is first shown: never empty fields or no notice.
 TEST(StartingWindow, ShowsTheWindowOnlyOnceLoadHasFilledEveryOutput)
@@ -196,18 +242,25 @@ TEST_F(StartedWindow, ColoursEachLetterAndCaptionAsDescribed)
         EXPECT_EQ(label.palette().color(QPalette::WindowText), e.colour) << e.name;
         EXPECT_FALSE(label.autoFillBackground()) << e.name << " hides the picture";
     }
-    EXPECT_TRUE(window().control<QLabel>("lblColor").autoFillBackground());
     EXPECT_EQ(window().control<QLabel>("lblColor").frameShape(), QFrame::Box);
 }
 
-TEST_F(StartedWindow, ShowsTheCaptions)
+// The swatch is opaque by its own description, not only because load paints it: before load it
+// already hides the picture behind it. (Once load has run, painting a colour makes any label
+// opaque, so only the window before load tells.)
+TEST(StartingWindow, TheSwatchHidesThePictureAlreadyBeforeLoad)
 {
-    EXPECT_EQ(caption("lblR"), "R");
-    EXPECT_EQ(caption("lblG"), "G");
-    EXPECT_EQ(caption("lblB"), "B");
-    EXPECT_EQ(caption("rgbTEXT"), "RGB | Copy ->");
-    EXPECT_EQ(caption("hrxTEXT"), "HEX | Copy ->");
-    EXPECT_EQ(caption("lblColor"), "");
+    ui::FormWindow window(ui::quorvellFormDescription(), [](const ui::FailureReport&) {});
+    const QImage unloaded = window.grab().toImage();
+    const QImage picture(QStringLiteral(":/tintwell/background.jpg"));
+    // The swatch's inside, by the rectangle the layout gives it (200, 8, 65, 65), inside its frame.
+    int pictureShows = 0;
+    for (int y = 10; y < 71; y += 4)
+        for (int x = 202; x < 263; x += 4)
+            pictureShows += unloaded.pixelColor(x, y) == picture.pixelColor(x, y) ? 1 : 0;
+    EXPECT_EQ(pictureShows, 0);
+    // The labels around it are transparent: the picture shows through lblR's empty corner.
+    EXPECT_EQ(unloaded.pixelColor(23, 23), picture.pixelColor(23, 23));
 }
 
 TEST_F(StartedWindow, FitsEveryCaptionAndTheWidestFieldTextsInTheirRectangles)
@@ -268,12 +321,11 @@ TEST_F(StartedWindow, PaintsThePictureUnscaledBehindTransparentLabels)
 
 TEST_F(StartedWindow, ShowsTheStartColourTextsAndNotice)
 {
-    constexpr auto start = form::QuorvellForm::startColour;
-    EXPECT_EQ(bar("scrR").value(), start.red);
-    EXPECT_EQ(bar("scrG").value(), start.green);
-    EXPECT_EQ(bar("scrB").value(), start.blue);
-    expectShows(start.red, start.green, start.blue);
-    EXPECT_EQ(caption("About").toStdString(), form::QuorvellForm::notice);
+    EXPECT_EQ(bar("scrR").value(), 20);
+    EXPECT_EQ(bar("scrG").value(), 96);
+    EXPECT_EQ(bar("scrB").value(), 142);
+    expectShows(20, 96, 142);
+    EXPECT_EQ(caption("About").toStdString(), testing_support::texts::notice);
 }
 
 TEST_F(StartedWindow, BarsCoverTheChannelRangeInSingleSteps)

@@ -6,6 +6,7 @@
 
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
+#include "support/user_texts.h"
 #include "ui/failure_dialog.h"
 #include "window_fixture.h"
 
@@ -36,7 +37,7 @@ struct FaultCase {
     const char* operation;
     Input input;
     const char* procedure; // the one the report names
-    const char* summary; // what the user reads first
+    std::string_view summary; // what the user reads first
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -44,11 +45,12 @@ void PrintTo(const FaultCase& c, std::ostream* os)
     *os << c.object << "." << c.operation;
 }
 
-constexpr auto update = "Could not update the colour.";
-constexpr auto copyRgb = "Could not copy the RGB text.";
-constexpr auto copyHex = "Could not copy the HEX code.";
-constexpr auto toggle = "Could not show or hide the notice.";
-constexpr auto setUp = "Could not set up the window.";
+using namespace testing_support::texts;
+constexpr auto update = couldNotUpdate;
+constexpr auto copyRgb = couldNotCopyRgb;
+constexpr auto copyHex = couldNotCopyHex;
+constexpr auto toggle = couldNotToggle;
+constexpr auto setUp = couldNotSetUp;
 
 const FaultCase faultCases[] = {
     { "scrR", "IScrollBar", "value", Input::RedArrow, "scrR_Change", update },
@@ -128,7 +130,7 @@ protected:
         EXPECT_EQ(report.interfaceId, c.interfaceId);
         EXPECT_EQ(report.operation, c.operation);
         EXPECT_EQ(report.status, static_cast<int>(platform::Status::Failed));
-        EXPECT_EQ(ui::summarize(report), c.summary);
+        EXPECT_EQ(ui::summarize(report).toStdString(), c.summary);
         EXPECT_EQ(qtFailures().injected() - injectedBefore, static_cast<long>(count));
     }
 
@@ -155,7 +157,7 @@ TEST_P(QtFault, IsReportedOnceAndTheNextSuccessfulInputRepairsTheOutputs)
             QTest::keyClick(window().windowHandle(), Qt::Key_Right);
         }
         click(rectOf("About").center());
-        EXPECT_EQ(caption("About"), QString::fromUtf8(form::QuorvellForm::notice));
+        EXPECT_EQ(caption("About").toStdString(), notice);
     } else {
         // The window still answers the same input, with the same single report each time.
         give(c.input);

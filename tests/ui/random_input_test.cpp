@@ -10,6 +10,7 @@
 //   TINTWELL_FUZZ_TRACE  when set, prints every action as it is given
 
 #include "support/expected_outputs.h"
+#include "support/user_texts.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -87,7 +88,8 @@ protected:
         for (m_step = 1; m_step <= steps; ++m_step) {
             act();
             closePopups();
-            const std::string problem = disagreement(m_step % grabEvery == 0);
+            const std::string problem = m_whileHeld + disagreement(m_step % grabEvery == 0);
+            m_whileHeld.clear();
             if (!problem.empty()) {
                 FAIL() << problem << "\nafter action " << m_step << " of seed " << seed
                        << " (replay: TINTWELL_FUZZ_SEED=" << seed
@@ -222,8 +224,16 @@ private:
         }
         note(what.str());
         QTest::mousePress(handle, button, {}, from);
-        for (QPoint point : path)
+        for (QPoint point : path) {
             QTest::mouseMove(handle, point);
+            // While a thumb is held every output follows it, before the release sets all again.
+            if (m_whileHeld.empty()) {
+                const std::string problem = disagreement(false);
+                if (!problem.empty())
+                    m_whileHeld = "while held at " + std::to_string(point.x()) + ","
+                        + std::to_string(point.y()) + ": " + problem;
+            }
+        }
         QTest::mouseRelease(handle, button, {}, at);
         if (button == Qt::LeftButton)
             expectClick(clickedLabel(from, at));
@@ -315,7 +325,9 @@ private:
                 problem << field << " shows '" << fieldText(field).toStdString() << "', bars say '"
                         << expectedText(field).toStdString() << "'\n";
         const auto& swatch = window().control<QLabel>("lblColor");
-        if (swatch.palette().color(QPalette::Window) != colour || !swatch.autoFillBackground())
+        // Its palette only: once painted the swatch fills its background whatever the
+        // description says, so asking whether it does could not fail.
+        if (swatch.palette().color(QPalette::Window) != colour)
             problem << "swatch colour "
                     << swatch.palette().color(QPalette::Window).name().toStdString()
                     << ", bars say " << colour.name().toStdString() << "\n";
@@ -330,7 +342,10 @@ private:
         if (clipboard != m_clipboard)
             problem << "clipboard holds '" << clipboard.toStdString() << "', expected '"
                     << m_clipboard.toStdString() << "'\n";
-        const QString notice = m_noticeShown ? QString::fromUtf8(form::QuorvellForm::notice) : "";
+        const QString notice = m_noticeShown
+            ? QString::fromUtf8(testing_support::texts::notice.data(),
+                static_cast<qsizetype>(testing_support::texts::notice.size()))
+            : "";
         if (caption("About") != notice)
             problem << "notice reads '" << caption("About").toStdString() << "', expected '"
                     << notice.toStdString() << "'\n";
@@ -366,6 +381,7 @@ private:
     long m_step = 0;
     std::deque<std::string> m_recent;
     bool m_noticeShown = true;
+    std::string m_whileHeld; // what disagreed during the last drag, before its release
     QString m_clipboard;
 };
 

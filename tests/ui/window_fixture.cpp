@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window_fixture.h"
 
-#include "platform/qt/qt_conversions.h"
 #include "support/expected_outputs.h"
 #include "support/scroll_bar_part.h"
 
@@ -76,7 +75,8 @@ void StartedWindow::expectShows(int red, int green, int blue)
     const ExpectedOutputs expected = expectedOutputs(red, green, blue);
     EXPECT_EQ(fieldText("txtRGB").toStdString(), expected.triple);
     EXPECT_EQ(fieldText("txtHex").toStdString(), expected.code);
-    EXPECT_EQ(pixelAt(rectOf("lblColor").center()), platform::qt::toQColor(expected.swatch));
+    // The swatch colour straight from the three values, not through the program's packing.
+    EXPECT_EQ(pixelAt(rectOf("lblColor").center()), QColor(red, green, blue));
 }
 
 void StartedWindow::expectShowsTheBars()
