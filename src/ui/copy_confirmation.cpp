@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_confirmation.h"
 
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace ui {
@@ -38,13 +39,29 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     move(label.mapToGlobal(QPoint(0, label.height() + 2)));
     show();
     raise();
-    if (windowHandle()) {
+    takeNoInput();
+    m_hide.start();
+}
+
+void CopyConfirmation::takeNoInput()
+{
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt 6.4's Wayland platform gives the surface the whole input region whatever its flags,
+        // so the pointer would enter the news and a click meant for the label below would end
+        // there. The compositor clips an input region to the surface: one that lies wholly
+        // outside it leaves the news without any. Set anew each time, since a window hidden
+        // and shown again gets a new surface.
+        handle->setMask(QRegion());
+        handle->setMask(QRegion(-1, -1, 1, 1));
+    } else {
         // Qt 6.4's X11 platform gives a tooltip window its whole input area back each time it
         // is shown, whatever its flags; setting the flag again on the shown window takes effect.
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        handle->setFlag(Qt::WindowTransparentForInput, false);
+        handle->setFlag(Qt::WindowTransparentForInput, true);
     }
-    m_hide.start();
 }
 
 } // namespace ui
