@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_confirmation.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -25,7 +27,9 @@ CopyConfirmation::CopyConfirmation(QWidget& window)
     setFont(window.font());
     m_hide.setSingleShot(true);
     m_hide.setInterval(shownFor);
-    connect(&m_hide, &QTimer::timeout, this, &QWidget::hide);
+    connect(&m_hide, &QTimer::timeout, this, &CopyConfirmation::dismiss);
+    // A window of its own is not hidden with its parent: the news goes with the window.
+    window.installEventFilter(this);
 }
 
 void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool checked)
@@ -40,7 +44,19 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     show();
     raise();
     takeNoInput();
+    // Qt tells assistive technology nothing when a tooltip window shows (some screen readers on
+    // other systems would read it twice), and a name that changed while it was hidden is not
+    // spoken. Screen readers speak a tooltip when it starts showing, so that is said here, after
+    // the new name, also when the news was already showing and only its text changed.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
     m_hide.start();
+}
+
+void CopyConfirmation::dismiss()
+{
+    m_hide.stop();
+    hide();
 }
 
 void CopyConfirmation::takeNoInput()
@@ -62,6 +78,14 @@ void CopyConfirmation::takeNoInput()
         handle->setFlag(Qt::WindowTransparentForInput, false);
         handle->setFlag(Qt::WindowTransparentForInput, true);
     }
+}
+
+bool CopyConfirmation::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt sends the window a hide event also when it is minimised or closed.
+    if (watched == parent() && event->type() == QEvent::Hide && isVisible())
+        dismiss();
+    return QLabel::eventFilter(watched, event);
 }
 
 } // namespace ui
