@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/channel_bar.h"
 
+#include "ui/readable_colour.h"
+
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ui {
@@ -13,6 +19,9 @@ namespace {
 
 // One notch of a mouse wheel, in the eighths of a degree QWheelEvent counts.
 constexpr int wheelNotch = 120;
+
+// The focus frame's width, in logical pixels.
+constexpr int frameWidth = 2;
 
 } // namespace
 
@@ -97,6 +106,37 @@ void ChannelBar::wheelEvent(QWheelEvent* event)
     }
 }
 
+QColor ChannelBar::frameColour() const
+{
+    // The frame must stand out from the bar it is drawn on, pixel for pixel, under every colour
+    // scheme: the scheme's selection colour where it does, moved towards white or black where it
+    // does not. What lies under the frame is the bar as the style draws it without the focus.
+    const qreal scale = devicePixelRatioF();
+    QImage plain((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    plain.setDevicePixelRatio(scale);
+    plain.fill(Qt::transparent);
+    {
+        QPainter painter(&plain);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        option.subControls = QStyle::SC_All;
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+    const int band = static_cast<int>(std::ceil(frameWidth * scale));
+    const QRect all = plain.rect();
+    LuminanceRange under;
+    for (const QRect& side : { QRect(all.left(), all.top(), all.width(), band),
+             QRect(all.left(), all.bottom() - band + 1, all.width(), band),
+             QRect(all.left(), all.top(), band, all.height()),
+             QRect(all.right() - band + 1, all.top(), band, all.height()) }) {
+        const LuminanceRange part = luminanceRange(plain, side);
+        under.darkest = std::min(under.darkest, part.darkest);
+        under.lightest = std::max(under.lightest, part.lightest);
+    }
+    return readableOn(palette().color(QPalette::Active, QPalette::Highlight), under, focusContrast);
+}
+
 void ChannelBar::paintEvent(QPaintEvent* event)
 {
     QScrollBar::paintEvent(event);
@@ -105,7 +145,7 @@ void ChannelBar::paintEvent(QPaintEvent* event)
     // Styles draw no focus on scroll bars. A frame in the selection colour, two logical pixels
     // wide, shows which bar the keys move, at every scale and whatever the style.
     QPainter painter(this);
-    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), 2);
+    QPen pen(frameColour(), frameWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

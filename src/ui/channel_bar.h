@@ -6,7 +6,8 @@
 // keyboard, the wheel or code, and once more when a dragged thumb is released; scrolled() for
 // every move while the thumb is dragged, after value() already holds the value under the thumb.
 // Keys and the wheel move it one way for every user: towards the right or up means more,
-// whatever modifiers are held, and a focused bar draws a frame so the keyboard's target shows.
+// whatever modifiers are held, and a focused bar draws a frame so the keyboard's target shows,
+// in a colour that stands out from the bar under any colour scheme.
 
 #include <QScrollBar>
 
@@ -29,6 +30,9 @@ protected:
 
 private:
     void onValueChanged();
+    // The focus frame's colour: the scheme's selection colour, or one near it that stands out
+    // from the bar beneath.
+    QColor frameColour() const;
     void onSliderReleased();
 
     bool m_draggedSincePress = false;

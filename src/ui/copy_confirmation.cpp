@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_confirmation.h"
 
+#include <QAccessible>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace ui {
@@ -24,7 +27,9 @@ CopyConfirmation::CopyConfirmation(QWidget& window)
     setFont(window.font());
     m_hide.setSingleShot(true);
     m_hide.setInterval(shownFor);
-    connect(&m_hide, &QTimer::timeout, this, &QWidget::hide);
+    connect(&m_hide, &QTimer::timeout, this, &CopyConfirmation::dismiss);
+    // A window of its own is not hidden with its parent: the news goes with the window.
+    window.installEventFilter(this);
 }
 
 void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool checked)
@@ -38,13 +43,49 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     move(label.mapToGlobal(QPoint(0, label.height() + 2)));
     show();
     raise();
-    if (windowHandle()) {
+    takeNoInput();
+    // Qt tells assistive technology nothing when a tooltip window shows (some screen readers on
+    // other systems would read it twice), and a name that changed while it was hidden is not
+    // spoken. Screen readers speak a tooltip when it starts showing, so that is said here, after
+    // the new name, also when the news was already showing and only its text changed.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    m_hide.start();
+}
+
+void CopyConfirmation::dismiss()
+{
+    m_hide.stop();
+    hide();
+}
+
+void CopyConfirmation::takeNoInput()
+{
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt 6.4's Wayland platform gives the surface the whole input region whatever its flags,
+        // so the pointer would enter the news and a click meant for the label below would end
+        // there. The compositor clips an input region to the surface: one that lies wholly
+        // outside it leaves the news without any. Set anew each time, since a window hidden
+        // and shown again gets a new surface.
+        handle->setMask(QRegion());
+        handle->setMask(QRegion(-1, -1, 1, 1));
+    } else {
         // Qt 6.4's X11 platform gives a tooltip window its whole input area back each time it
         // is shown, whatever its flags; setting the flag again on the shown window takes effect.
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        handle->setFlag(Qt::WindowTransparentForInput, false);
+        handle->setFlag(Qt::WindowTransparentForInput, true);
     }
-    m_hide.start();
+}
+
+bool CopyConfirmation::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt sends the window a hide event also when it is minimised or closed.
+    if (watched == parent() && event->type() == QEvent::Hide && isVisible())
+        dismiss();
+    return QLabel::eventFilter(watched, event);
 }
 
 } // namespace ui

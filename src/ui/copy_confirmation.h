@@ -3,9 +3,10 @@
 
 // The news that a copy worked: a tooltip-style bubble just below the copy label that names what
 // was copied ("Copied #14608E"). Unlike a tooltip it stays for shownFor whatever the pointer
-// does, then hides by itself; it takes no input and covers the window only while it shows, so
-// the window is exactly as it was afterwards. Its timer runs only while it shows. A screen
-// reader meets it as a tooltip that appears, named by its text.
+// does, then hides by itself, and at once when the window is hidden, closed or minimised; it
+// takes no input on any window system and covers the window only while it shows, so the window
+// is exactly as it was afterwards. Its timer runs only while it shows. A screen reader is told
+// it starts showing each time, as a tooltip named by its text.
 
 #include <QLabel>
 #include <QTimer>
@@ -29,7 +30,15 @@ public:
     // clipboard".
     void confirm(const QString& copied, const QWidget& label, bool checked = true);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void dismiss();
+    // Leaves the shown news without an input area, so the pointer passes through to whatever
+    // lies below.
+    void takeNoInput();
+
     QTimer m_hide;
 };
 

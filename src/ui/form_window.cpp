@@ -11,6 +11,7 @@
 #include "ui/copy_confirmation.h"
 #include "ui/failure_dialog.h"
 #include "ui/fixed_size_window_guard.h"
+#include "ui/readable_colour.h"
 #include "ui/value_field.h"
 #include "ui/window_fonts.h"
 
@@ -30,14 +31,17 @@ QRect toPixels(const TwipRect& rect)
         rect.height / twipsPerPixel };
 }
 
-QColor resolve(const ColourSpec& colour, const QPalette& palette)
+// A caption's colour. The fixed colours are kept as they are; a system colour is the scheme's,
+// made to read on the picture behind the caption: schemes choose their highlighted-text colour
+// for their own highlight, not for this picture.
+QColor resolve(const ColourSpec& colour, const QPalette& palette, const LuminanceRange& behind)
 {
     switch (colour.source) {
     case ColourSpec::Source::Packed:
         return platform::qt::toQColor(colour.value);
     case ColourSpec::Source::System:
         if (colour.value == highlightTextColour)
-            return palette.color(QPalette::HighlightedText);
+            return readableOn(palette.color(QPalette::HighlightedText), behind, textContrast);
         throw std::invalid_argument("unsupported system colour " + std::to_string(colour.value));
     case ColourSpec::Source::Default:
         break;
@@ -55,12 +59,21 @@ QWidget* makeScrollBar(const ControlDescription& description, QWidget* parent)
     return bar;
 }
 
-QWidget* makeLabel(const ControlDescription& description, QWidget* parent)
+// background: the window's picture at the density it is drawn at.
+QWidget* makeLabel(
+    const ControlDescription& description, QWidget* parent, const QPixmap& background)
 {
     auto* label = new ClickLabel(description, parent);
     label->setText(platform::qt::toQString(description.caption));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, resolve(description.foreColour, palette));
+    LuminanceRange behind;
+    if (description.foreColour.source == ColourSpec::Source::System) {
+        const qreal scale = background.devicePixelRatio();
+        const QRectF rect(toPixels(description.rect));
+        behind = luminanceRange(background.toImage(),
+            QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect());
+    }
+    palette.setColor(QPalette::WindowText, resolve(description.foreColour, palette, behind));
     label->setPalette(palette);
     // A transparent label paints nothing but its text over the window's picture.
     label->setAutoFillBackground(description.opaque);
@@ -146,7 +159,7 @@ void FormWindow::buildControls(const WindowDescription& description)
                 described, std::string(described->name), static_cast<QScrollBar*>(widget));
             break;
         case ControlKind::Label:
-            widget = makeLabel(*described, this);
+            widget = makeLabel(*described, this, picture());
             m_adapters->labels.try_emplace(
                 described, std::string(described->name), static_cast<QLabel*>(widget));
             break;

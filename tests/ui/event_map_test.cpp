@@ -2,6 +2,7 @@
 // Real input through the window reaches exactly the procedures of the event map: bars by arrows,
 // trough, keyboard and dragging, the copy labels and the notice by clicks, and nothing else.
 
+#include "support/contrast.h"
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
 #include "ui/copy_confirmation.h"
@@ -407,13 +408,27 @@ INSTANTIATE_TEST_SUITE_P(TwoFields, WholeValues,
 // A keyboard user sees which bar the keys move: only the focused bar draws the cue.
 TEST_F(EventMap, OnlyTheFocusedBarShowsTheFocusCue)
 {
-    const QColor cue = window().palette().color(QPalette::Active, QPalette::Highlight);
-    const auto showsCue = [&](const char* name) {
-        const QRect r = rectOf(name);
-        return pixelAt({ r.left() + 1, r.center().y() }) == cue
-            && pixelAt({ r.center().x(), r.top() }) == cue;
-    };
+    // The cue is a frame that stands out from the bar as it looks without the focus (its colour
+    // under each scheme is contrast_test.cpp's matter): a point on its left and one on its top.
     const char* const bars[] = { "scrR", "scrG", "scrB" };
+    const auto cuePoints = [&](const char* name) {
+        const QRect r = rectOf(name);
+        return std::pair { QPoint(r.left() + 1, r.center().y()), QPoint(r.center().x(), r.top()) };
+    };
+    std::map<std::string, std::pair<QColor, QColor>> plain;
+    window().control<QWidget>("txtRGB").setFocus();
+    for (const char* name : bars) {
+        const auto [left, top] = cuePoints(name);
+        plain[name] = { pixelAt(left), pixelAt(top) };
+    }
+    const auto showsCue = [&](const char* name) {
+        const auto [left, top] = cuePoints(name);
+        return testing_support::contrastRatio(pixelAt(left), plain[name].first)
+            >= testing_support::minimumFocusContrast
+            && testing_support::contrastRatio(pixelAt(top), plain[name].second)
+            >= testing_support::minimumFocusContrast;
+    };
+    bar("scrR").setFocus();
     for (int focused = 0; focused < 3; ++focused) {
         SCOPED_TRACE(bars[focused]);
         ASSERT_TRUE(bar(bars[focused]).hasFocus());

@@ -121,7 +121,17 @@ def text_of(control):
     return control.queryText().getText(0, -1)
 
 
-def run_checks(app, window_id_of, events):
+def spoken_news(shown, text):
+    """The events after which a screen reader speaks the news: a tool tip named by it starts
+    showing, or a window of that name is made."""
+    return [event for event in shown
+            if event[1] == text
+            and ((event[0] == "object:state-changed:showing" and event[2] == 1
+                  and event[3] == "tool tip")
+                 or event[0] == "window:create")]
+
+
+def run_checks(app, window_id_of, events, shown):
     application = wait_for("the program on the accessibility bus",
                            lambda: find_application(app.pid))
     window = wait_for(f"the window {TITLE!r} with its 12 controls",
@@ -193,6 +203,21 @@ def run_checks(app, window_id_of, events):
                  lambda expected=news: find_tooltip(application, expected),
                  lambda: [(w.getRoleName(), w.name) for w in application if w is not None])
         print(f"ok: a tooltip said {news!r}")
+        wait_for(f"a screen reader to be told {news!r} starts showing",
+                 lambda expected=news: spoken_news(shown, expected), lambda: shown)
+        print(f"ok: a screen reader was told {news!r} starts showing")
+
+    print("== a real click on 'RGB | Copy ->' is news a screen reader hears")
+    pump()
+    shown.clear()
+    subprocess.run(["timeout", "5", "xdotool", "mousemove", "--window", window_id_of(), "44", "104",
+                    "click", "1"], check=True)
+    wait_for("'21,200,142' on the clipboard after the click",
+             lambda: clipboard() == "21,200,142", clipboard)
+    news = "Copied 21,200,142"
+    wait_for(f"a screen reader to be told {news!r} starts showing",
+             lambda: spoken_news(shown, news), lambda: shown)
+    print(f"ok: a screen reader was told {news!r} starts showing: {spoken_news(shown, news)[0]}")
 
     print("== the notice pressed through its action")
     notice = controls[NOTICE]
@@ -229,7 +254,14 @@ def main():
     pyatspi.Registry.registerEventListener(
         lambda event: events.append((event.type, event.source.name)),
         "object:property-change:accessible-description", "object:property-change:accessible-name")
-    return run_program(binary, env, lambda app: run_checks(app, window_id_finder(), events))
+    # What screen readers speak a tool tip on: it starts showing, or a window is made.
+    shown = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: shown.append((str(event.type), event.source.name, event.detail1,
+                                    event.source.getRoleName())),
+        "object:state-changed:showing", "window:create")
+    return run_program(binary, env,
+                       lambda app: run_checks(app, window_id_finder(), events, shown))
 
 
 def run_program(binary, env, checks):

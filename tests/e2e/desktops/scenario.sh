@@ -323,6 +323,40 @@ else
     bad copy "no confirmation '$shown' after the copy (saw '$POLLED')"
 fi
 
+# Both copy orders, the second click within 0.3 s of the first, on the edge of the other label
+# nearest the news of the first copy: the news shows just below its label for a while and must
+# never take a click meant for the window. RGB then HEX: the HEX label's top edge (client y 129,
+# under the RGB news); HEX then RGB: the RGB label's bottom edge (client y 111). Both clicks come
+# from one xdotool run, so no process start lies between them; on Wayland the time between the
+# two presses is read from the protocol log (the compositor's timestamps), and a pair that took
+# longer on a loaded machine is tried again, up to three times.
+press_times() { grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$APP_LOG" | sed 's/.*(\([0-9]*\), \([0-9]*\),.*/\2/'; }
+quick_pair() {
+    local first_y=$1 second_y=$2 expected=$3 what=$4 width height gap leave=()
+    read -r width height < <(xwininfo -id "$SCREEN" \
+        | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    [ "$DT_KIND" = wayland ] && leave=(mousemove --window "$SCREEN" $((width + 10)) $((height + 10)))
+    for _ in 1 2 3; do
+        at 270 20
+        sleep 2 # no news left from before
+        xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + 44)) $((TOP + first_y)) click 1 \
+            "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + 44)) $((TOP + second_y)) click 1
+        [ "$DT_KIND" = wayland ] || { gap="one xdotool run"; break; }
+        sleep 0.2
+        gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
+        [ -n "$gap" ] && [ "$gap" -le 300 ] && { gap="$gap ms apart"; break; }
+    done
+    if [[ $gap != *apart && $gap != "one xdotool run" ]]; then
+        bad copy "$what: the presses were '${gap:-not found}' ms apart, not within 0.3 s"
+    elif poll_equal "$expected" 30 clipboard; then
+        ok copy "$what ($gap): the clipboard holds '$POLLED'"
+    else
+        bad copy "$what ($gap): the clipboard holds '$POLLED', expected '$expected'"
+    fi
+}
+quick_pair 104 129 "$(hex_text "$RED")" "RGB then the top edge of HEX"
+quick_pair 136 111 "$(rgb_text "$RED")" "HEX then the bottom edge of RGB"
+
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
 
 # After a request: the program lives on (same process), keeps its 280 x 170 client area, is

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "ui/readable_colour.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share)
+{
+    const auto channel
+        = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+        channel(from.blue(), to.blue()));
+}
+
+// The least mix of the wanted colour with the other that reaches the contrast, in 64 steps.
+std::optional<QColor> leastMix(
+    const QColor& wanted, const QColor& other, const LuminanceRange& behind, double contrast)
+{
+    for (int step = 1; step <= 64; ++step) {
+        const QColor candidate = mixed(wanted, other, step / 64.0);
+        if (lowestContrast(candidate, behind) >= contrast)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void LuminanceRange::add(const QColor& colour)
+{
+    const double luminance = relativeLuminance(colour);
+    darkest = std::min(darkest, luminance);
+    lightest = std::max(lightest, luminance);
+}
+
+double relativeLuminance(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+LuminanceRange luminanceRange(const QImage& image, const QRect& area)
+{
+    LuminanceRange range;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            range.add(image.pixelColor(x, y));
+    return range;
+}
+
+double lowestContrast(const QColor& colour, const LuminanceRange& behind)
+{
+    if (behind.empty())
+        return 21.0;
+    const double luminance = relativeLuminance(colour);
+    // The pixel behind whose luminance is nearest the colour's stands out least.
+    if (luminance >= behind.lightest)
+        return (luminance + 0.05) / (behind.lightest + 0.05);
+    if (luminance <= behind.darkest)
+        return (behind.darkest + 0.05) / (luminance + 0.05);
+    return 1.0;
+}
+
+QColor readableOn(const QColor& wanted, const LuminanceRange& behind, double contrast)
+{
+    const QColor colour = wanted.toRgb();
+    if (lowestContrast(colour, behind) >= contrast)
+        return colour;
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const std::optional<QColor> lighter = leastMix(colour, white, behind, contrast);
+    const std::optional<QColor> darker = leastMix(colour, black, behind, contrast);
+    // Lighter first: all this program draws sits on a dark picture, so a lighter colour also
+    // stands out from the picture around it (a frame darkened to black would merge with it).
+    if (lighter)
+        return *lighter;
+    if (darker)
+        return *darker;
+    return lowestContrast(white, behind) >= lowestContrast(black, behind) ? white : black;
+}
+
+} // namespace ui

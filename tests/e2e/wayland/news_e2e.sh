@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The news of a copy never takes a click meant for the window on Wayland: right after a copy
+# with "RGB | Copy ->", whose news shows just below that label over the top of "HEX | Copy ->",
+# a click on the top edge of the HEX label still copies the hex code.
+# Usage: news_e2e.sh <tintwell binary>
+set -euo pipefail
+
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../../../tools/session.sh"
+source "$here/weston_harness.sh"
+weston_harness_start "$1"
+
+start_weston_shell kiosk-shell.so
+# The program as start_app starts it, with its protocol log: the compositor's timestamps of the
+# two presses tell how far apart they came.
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app" >"$WORK/protocol.log" 2>&1 &
+app_pid=$!
+track_pid "$app_pid"
+locate_window
+echo "ok: the window shows at ($left, $top) on Weston's output"
+
+press_times() {
+    grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$WORK/protocol.log" \
+        | sed 's/.*(\([0-9]*\), \([0-9]*\),.*/\2/'
+}
+# Both clicks from one xdotool run, each entering Weston's window afresh (its X11 backend takes
+# the pointer's position only on entry); a pair that a loaded machine spread further apart is
+# tried again, up to three times.
+read -r rgb_x rgb_y < <(centre rgbTEXT)
+hex_top=$((hrxTEXT_Y + 1))
+away=(mousemove --window "$output" $((weston_width + 10)) $((weston_height + 10)))
+gap=
+for _ in 1 2 3; do
+    sleep 2 # no news left from before
+    xdotool "${away[@]}" mousemove --window "$output" $((left + rgb_x)) $((top + rgb_y)) click 1 \
+        "${away[@]}" mousemove --window "$output" $((left + rgb_x)) $((top + hex_top)) click 1
+    sleep 0.2
+    gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
+    [ -n "$gap" ] && [ "$gap" -le 300 ] && break
+done
+[ -n "$gap" ] && [ "$gap" -le 300 ] || fail "the two presses came '${gap:-?}' ms apart, not within 0.3 s"
+expect_clipboard '#14608E' "HEX | Copy -> clicked $gap ms after the RGB copy, through its news"
+exited "$app_pid" && fail "the program ended during the test"
+echo "ok: the news took no click"

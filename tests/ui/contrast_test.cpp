@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// What the window draws over its fixed dark picture reads under every colour scheme, measured
+// from rendered pixels: the captions reach the text contrast against the picture behind them,
+// the focus frame's pixels the focus contrast against the same pixels without the focus, and
+// the channel letters keep their own colours. TINTWELL_SCHEME_SHOTS=<folder> keeps the pictures
+// for a person to look at.
+
+#include "support/colour_schemes.h"
+#include "support/contrast.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace {
+
+using testing_support::ColourScheme;
+using testing_support::contrastRatio;
+using testing_support::StartedWindow;
+
+} // namespace
+
+namespace testing_support {
+
+void PrintTo(const ColourScheme& scheme, std::ostream* os)
+{
+    *os << scheme.name.toStdString();
+}
+
+} // namespace testing_support
+
+namespace {
+
+class UnderScheme : public StartedWindow, public testing::WithParamInterface<ColourScheme> {
+protected:
+    void SetUp() override
+    {
+        m_saved = QApplication::palette();
+        QApplication::setPalette(GetParam().palette);
+        StartedWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        StartedWindow::TearDown();
+        QApplication::setPalette(m_saved);
+    }
+
+    QImage shot(const char* what)
+    {
+        QCoreApplication::processEvents();
+        QImage image = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString folder = qEnvironmentVariable("TINTWELL_SCHEME_SHOTS");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            image.save(QStringLiteral("%1/%2-%3.png").arg(folder, GetParam().name, what));
+        return image;
+    }
+
+    // The device pixels of a control's rectangle.
+    QRect devicePixels(const char* control, const QImage& image)
+    {
+        const qreal scale = image.devicePixelRatio();
+        const QRectF rect(rectOf(control));
+        return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect() & image.rect();
+    }
+
+private:
+    QPalette m_saved;
+};
+
+// A caption as drawn: the colour of its most fully covered pixel (the one that differs most from
+// the picture at the same place) and the box of the pixels it changed.
+struct Drawn {
+    QColor colour;
+    QRect box;
+};
+
+Drawn drawnText(const QImage& shown, const QImage& plain, const QRect& area)
+{
+    Drawn drawn;
+    double most = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shown.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            drawn.box |= QRect(x, y, 1, 1);
+            const double ratio = contrastRatio(shown.pixelColor(x, y), plain.pixelColor(x, y));
+            if (ratio > most) {
+                most = ratio;
+                drawn.colour = shown.pixelColor(x, y);
+            }
+        }
+    return drawn;
+}
+
+// The lowest contrast of the colour against the picture's pixels in the box.
+double lowestAgainst(const QColor& colour, const QImage& plain, const QRect& box)
+{
+    double lowest = std::numeric_limits<double>::max();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            lowest = std::min(lowest, contrastRatio(colour, plain.pixelColor(x, y)));
+    return lowest;
+}
+
+TEST_P(UnderScheme, CaptionsReadOnThePictureAndLettersKeepTheirColours)
+{
+    const QImage shown = shot("window");
+    std::map<const char*, QString> captions;
+    for (const char* control : { "rgbTEXT", "hrxTEXT", "About", "lblR", "lblG", "lblB" }) {
+        auto& label = window().control<QLabel>(control);
+        captions[control] = label.text();
+        label.setText(QString());
+    }
+    const QImage plain = shot("picture");
+    for (const auto& [control, text] : captions)
+        window().control<QLabel>(control).setText(text);
+
+    for (const char* control : { "rgbTEXT", "hrxTEXT", "About" }) {
+        SCOPED_TRACE(control);
+        const Drawn drawn = drawnText(shown, plain, devicePixels(control, shown));
+        ASSERT_TRUE(drawn.colour.isValid()) << "the caption left no pixel changed";
+        EXPECT_GE(
+            lowestAgainst(drawn.colour, plain, drawn.box), testing_support::minimumTextContrast)
+            << "caption colour " << drawn.colour.name().toStdString();
+    }
+
+    // The letters are drawn in their fixed colours whatever the scheme; the most fully covered
+    // pixel of a small glyph is still a little blended with the picture.
+    const std::pair<const char*, QColor> letters[] = { { "lblR", QColor(255, 0, 0) },
+        { "lblG", QColor(0, 192, 0) }, { "lblB", QColor(0, 0, 255) } };
+    for (const auto& [control, colour] : letters) {
+        SCOPED_TRACE(control);
+        const QColor drawn = drawnText(shown, plain, devicePixels(control, shown)).colour;
+        EXPECT_LE(std::abs(drawn.red() - colour.red()), 24) << drawn.name().toStdString();
+        EXPECT_LE(std::abs(drawn.green() - colour.green()), 24) << drawn.name().toStdString();
+        EXPECT_LE(std::abs(drawn.blue() - colour.blue()), 24) << drawn.name().toStdString();
+    }
+}
+
+TEST_P(UnderScheme, TheFocusFrameStandsOutFromTheBarWithoutIt)
+{
+    window().control<QWidget>("txtRGB").setFocus();
+    const QImage plain = shot("no-bar-focused");
+    const qreal scale = plain.devicePixelRatio();
+    const int band = static_cast<int>(std::ceil(2 * scale)); // the frame is two pixels wide
+    for (const char* name : { "scrR", "scrG", "scrB" }) {
+        SCOPED_TRACE(name);
+        bar(name).setFocus();
+        ASSERT_TRUE(bar(name).hasFocus());
+        const QImage focused = shot(name);
+        const QRect area = devicePixels(name, focused);
+        const QRect inner = area.adjusted(band, band, -band, -band);
+        int frame = 0;
+        int weak = 0;
+        double lowest = std::numeric_limits<double>::max();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (inner.contains(x, y))
+                    continue;
+                ++frame;
+                const double ratio
+                    = contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y));
+                lowest = std::min(lowest, ratio);
+                weak += ratio < testing_support::minimumFocusContrast ? 1 : 0;
+            }
+        EXPECT_EQ(weak, 0) << "of " << frame << " frame pixels; the lowest contrast " << lowest;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, UnderScheme, testing::ValuesIn(testing_support::colourSchemes()),
+    [](const auto& testCase) { return testCase.param.name.toStdString(); });
+
+} // namespace
