@@ -21,5 +21,7 @@ endif()
 # library is built without them, so its start-up files (Scrt1.o, crti.o, crtn.o) carry none, and
 # the linker is told to mark the program all the same. A loader turns the protection on only when
 # the program and every library it loads are marked, which none of Debian 12's libraries is; built
-# where the C library carries the marks, the linker would record them by itself.
+# where the C library carries the marks, the linker would record them by itself. The mark says
+# more than the start-up files' own code does (their _init has no landing instruction): be ready
+# to drop -z ibt and -z shstk where a loader enables the protection for marked programs.
 add_link_options(LINKER:-z,relro LINKER:-z,now LINKER:-z,ibt LINKER:-z,shstk)
