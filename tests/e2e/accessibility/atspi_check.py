@@ -210,8 +210,9 @@ def run_checks(app, window_id_of, events, shown):
     print("== a real click on 'RGB | Copy ->' is news a screen reader hears")
     pump()
     shown.clear()
-    subprocess.run(["timeout", "5", "xdotool", "mousemove", "--window", window_id_of(), "44", "104",
-                    "click", "1"], check=True)
+    label_x, label_y = os.environ["RGB_LABEL_CENTRE"].split()
+    subprocess.run(["timeout", "5", "xdotool", "mousemove", "--window", window_id_of(), label_x,
+                    label_y, "click", "1"], check=True)
     wait_for("'21,200,142' on the clipboard after the click",
              lambda: clipboard() == "21,200,142", clipboard)
     news = "Copied 21,200,142"

@@ -17,6 +17,9 @@ require_tools dbus-run-session xclip xdotool "$python"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
+load_layout "$app"
+# Where the real click on "RGB | Copy ->" lands, in window coordinates, from the layout.
+export RGB_LABEL_CENTRE="$(centre rgbTEXT)"
 start_private_display
 # A desktop's own accessibility bus must not be used.
 unset AT_SPI_BUS_ADDRESS

@@ -325,8 +325,8 @@ fi
 
 # Both copy orders, the second click within 0.3 s of the first, on the edge of the other label
 # nearest the news of the first copy: the news shows just below its label for a while and must
-# never take a click meant for the window. RGB then HEX: the HEX label's top edge (client y 129,
-# under the RGB news); HEX then RGB: the RGB label's bottom edge (client y 111). Both clicks come
+# never take a click meant for the window. RGB then HEX: one row inside the HEX label's top edge
+# (under the RGB news); HEX then RGB: one row inside the RGB label's bottom edge. Both clicks come
 # from one xdotool run, so no process start lies between them; on Wayland the time between the
 # two presses is read from the protocol log (the compositor's timestamps), and a pair that took
 # longer on a loaded machine is tried again, up to three times.
@@ -337,10 +337,10 @@ quick_pair() {
         | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
     [ "$DT_KIND" = wayland ] && leave=(mousemove --window "$SCREEN" $((width + 10)) $((height + 10)))
     for _ in 1 2 3; do
-        at 270 20
+        at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         sleep 2 # no news left from before
-        xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + 44)) $((TOP + first_y)) click 1 \
-            "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + 44)) $((TOP + second_y)) click 1
+        xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + first_y)) click 1 \
+            "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + second_y)) click 1
         [ "$DT_KIND" = wayland ] || { gap="one xdotool run"; break; }
         sleep 0.2
         gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
@@ -354,8 +354,10 @@ quick_pair() {
         bad copy "$what ($gap): the clipboard holds '$POLLED', expected '$expected'"
     fi
 }
-quick_pair 104 129 "$(hex_text "$RED")" "RGB then the top edge of HEX"
-quick_pair 136 111 "$(rgb_text "$RED")" "HEX then the bottom edge of RGB"
+read -r label_x rgb_y < <(centre rgbTEXT)
+read -r _ hex_y < <(centre hrxTEXT)
+quick_pair "$rgb_y" $((hrxTEXT_Y + 1)) "$(hex_text "$RED")" "RGB then the top edge of HEX"
+quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX then the bottom edge of RGB"
 
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
 
