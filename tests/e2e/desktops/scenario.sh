@@ -359,6 +359,32 @@ read -r _ hex_y < <(centre hrxTEXT)
 quick_pair "$rgb_y" $((hrxTEXT_Y + 1)) "$(hex_text "$RED")" "RGB then the top edge of HEX"
 quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX then the bottom edge of RGB"
 
+# The news goes with the window: minimised at once after a copy, it leaves no news floating over
+# other windows for the rest of its 1.5 s. The news is a window of its own only on X11, where
+# another client can look for it by its name.
+if [ "$DT_KIND" = x11 ]; then
+    main_window=$(window_titled "$PROGRAM_TITLE")
+    at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+    sleep 2 # no news left from before
+    copy_rgb
+    if poll_equal "Copied $(rgb_text "$RED")" 10 confirmation; then
+        t0=$(now_ms)
+        xdotool windowminimize --sync "$main_window"
+        poll_equal '' 20 confirmation
+        t1=$(now_ms)
+        if [ -z "$POLLED" ] && [ $((t1 - t0)) -lt 1000 ]; then
+            ok copy "minimised after a copy, the news went in $((t1 - t0)) ms"
+        else
+            bad copy "minimised after a copy, the news ('${POLLED:-gone at last}') stayed $((t1 - t0)) ms"
+        fi
+    else
+        bad copy "no news to minimise away (saw '$POLLED')"
+    fi
+    xdotool windowactivate --sync "$main_window"
+    await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50 \
+        || bad copy "the window did not come back after the minimise"
+fi
+
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
 
 # After a request: the program lives on (same process), keeps its 280 x 170 client area, is
