@@ -426,14 +426,16 @@ done
 # ---- 5. closing ------------------------------------------------------------------------------
 
 # close_and_record <what>: closes the window as the desktop does, expects exit status 0
-# within a second, and records whether the copied text outlives the program.
+# within a second of the close being sent, and records whether the copied text outlives the program.
 close_and_record() {
     local what=$1 t0 t1 status=0
     activate
     copy_rgb
     poll_equal "$(rgb_text "$RED")" 30 clipboard || bad close "$what: the copy before closing gave '$POLLED'"
-    t0=$(now_ms)
     dt_close
+    # The clock starts once the close is on its way: the tool that sends it (xdotool, a script
+    # over D-Bus) may itself take a few hundred milliseconds to start on a loaded machine.
+    t0=$(now_ms)
     for _ in $(seq 200); do
         exited "$APP_PID" && break
         sleep 0.02
