@@ -11,6 +11,8 @@
 #include "color/color_format.h"
 #include "form/form_controls.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -97,21 +99,24 @@ inline constexpr Procedure procedures[] = {
     { "scrB_Scroll", &QuorvellForm::scrB_Scroll },
 };
 
-// The table's row for a member function, found while compiling: a member that is not in the
-// table, or is there twice, does not compile.
-consteval const Procedure* procedure(void (QuorvellForm::*run)())
+// The table's row of that name, found while compiling: a name that is not in the table, or is
+// there twice, does not compile. The loop goes by index and compares names, not member
+// pointers: GCC cannot evaluate either a member-pointer comparison or a reference to a row while
+// compiling once the undefined-behaviour sanitizer instruments the build.
+consteval const Procedure* procedure(std::string_view name)
 {
-    const Procedure* found = nullptr;
-    for (const Procedure& candidate : procedures) {
-        if (candidate.run != run)
+    constexpr std::size_t none = std::size(procedures);
+    std::size_t found = none;
+    for (std::size_t row = 0; row < std::size(procedures); ++row) {
+        if (procedures[row].name != name)
             continue;
-        if (found)
+        if (found != none)
             throw "a procedure is in the table twice";
-        found = &candidate;
+        found = row;
     }
-    if (!found)
+    if (found == none)
         throw "the procedure is not in form::procedures";
-    return found;
+    return procedures + found;
 }
 
 } // namespace form

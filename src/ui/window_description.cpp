@@ -119,19 +119,16 @@ constexpr const ControlDescription* controls[] = { &txtHex, &txtRGB, &scrB, &scr
     &rgbTEXT, &hrxTEXT, &lblB, &lblG, &lblR, &lblColor };
 
 constexpr EventRow events[] = {
-    { nullptr, Notification::Load, form::procedure(&QuorvellForm::Form_Load), "set up the window" },
-    { &scrR, Notification::Change, form::procedure(&QuorvellForm::scrR_Change), updateColour },
-    { &scrR, Notification::Scroll, form::procedure(&QuorvellForm::scrR_Scroll), updateColour },
-    { &scrG, Notification::Change, form::procedure(&QuorvellForm::scrG_Change), updateColour },
-    { &scrG, Notification::Scroll, form::procedure(&QuorvellForm::scrG_Scroll), updateColour },
-    { &scrB, Notification::Change, form::procedure(&QuorvellForm::scrB_Change), updateColour },
-    { &scrB, Notification::Scroll, form::procedure(&QuorvellForm::scrB_Scroll), updateColour },
-    { &rgbTEXT, Notification::Click, form::procedure(&QuorvellForm::rgbTEXT_Click),
-        "copy the RGB text" },
-    { &hrxTEXT, Notification::Click, form::procedure(&QuorvellForm::hrxTEXT_Click),
-        "copy the HEX code" },
-    { &About, Notification::Click, form::procedure(&QuorvellForm::About_Click),
-        "show or hide the notice" },
+    { nullptr, Notification::Load, form::procedure("Form_Load"), "set up the window" },
+    { &scrR, Notification::Change, form::procedure("scrR_Change"), updateColour },
+    { &scrR, Notification::Scroll, form::procedure("scrR_Scroll"), updateColour },
+    { &scrG, Notification::Change, form::procedure("scrG_Change"), updateColour },
+    { &scrG, Notification::Scroll, form::procedure("scrG_Scroll"), updateColour },
+    { &scrB, Notification::Change, form::procedure("scrB_Change"), updateColour },
+    { &scrB, Notification::Scroll, form::procedure("scrB_Scroll"), updateColour },
+    { &rgbTEXT, Notification::Click, form::procedure("rgbTEXT_Click"), "copy the RGB text" },
+    { &hrxTEXT, Notification::Click, form::procedure("hrxTEXT_Click"), "copy the HEX code" },
+    { &About, Notification::Click, form::procedure("About_Click"), "show or hide the notice" },
 };
 
 constexpr WindowDescription description {
