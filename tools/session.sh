@@ -107,8 +107,8 @@ start_xvfb() {
     XVFB_DISPLAY_FILE=$WORK/displayfd
     : >"$XVFB_DISPLAY_FILE"
     exec 3>"$XVFB_DISPLAY_FILE"
-    start_and_await Xvfb "$WORK/xvfb.log" 10 xvfb_reported \
-        Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp
+    local xvfb=(Xvfb -noreset -displayfd 3 -screen 0 "${size}x24" -nolisten tcp)
+    start_and_await Xvfb "$WORK/xvfb.log" 10 xvfb_reported "${xvfb[@]}"
     exec 3>&-
     XVFB_PID=$STARTED_PID
     DISPLAY=":$(tr -d '\n' <"$XVFB_DISPLAY_FILE")"
@@ -344,6 +344,18 @@ await_exit() {
     exited "$1" || fail "the program still runs $2 s later"
     EXIT_STATUS=0
     wait "$1" || EXIT_STATUS=$?
+}
+
+# expect_lost_display <pid> <log> <what died> <Qt's line>: the display died under the program
+# <pid>: it must end within 10 s with status 1 (not a signal, which would show above 128) and
+# Qt's own line last in its log.
+expect_lost_display() {
+    local pid=$1 log=$2 what=$3 line=$4 last
+    await_exit "$pid" 10
+    [ "$EXIT_STATUS" -eq 1 ] || fail "exit status $EXIT_STATUS after $what died, expected 1"
+    last=$(tail -n 1 "$log")
+    [ "$last" = "$line" ] || fail "the last line is '$last', not '$line'"
+    echo "ok: $what killed under the program: status 1, '$last'"
 }
 
 # The clipboard as another client sees it, empty when nothing is offered.

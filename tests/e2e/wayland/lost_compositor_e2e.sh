@@ -15,9 +15,5 @@ start_weston_shell kiosk-shell.so
 start_app
 locate_window
 kill -KILL "$WESTON_PID"
-await_exit "$app_pid" 10
-[ "$EXIT_STATUS" -eq 1 ] || fail "exit status $EXIT_STATUS after the compositor died, expected 1"
-last=$(tail -n 1 "$WORK/app.log")
-[ "$last" = "The Wayland connection broke. Did the Wayland compositor die?" ] \
-    || fail "the last line is '$last', not Qt's word that the Wayland connection broke"
-echo "ok: the compositor killed under the program: status 1, '$last'"
+expect_lost_display "$app_pid" "$WORK/app.log" "the compositor" \
+    "The Wayland connection broke. Did the Wayland compositor die?"

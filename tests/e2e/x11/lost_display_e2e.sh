@@ -14,9 +14,5 @@ show_logs() { [ -s "$log" ] && sed 's/^/  app: /' "$log"; return 0; }
 
 start_program_window "$log" 15 "$app"
 kill -KILL "$XVFB_PID"
-await_exit "$PROGRAM_PID" 10
-[ "$EXIT_STATUS" -eq 1 ] || fail "exit status $EXIT_STATUS after the X server died, expected 1"
-last=$(tail -n 1 "$log")
-[ "$last" = "The X11 connection broke (error 1). Did the X11 server die?" ] \
-    || fail "the last line is '$last', not Qt's word that the X11 connection broke"
-echo "ok: the X server killed under the program: status 1, '$last'"
+expect_lost_display "$PROGRAM_PID" "$log" "the X server" \
+    "The X11 connection broke (error 1). Did the X11 server die?"
