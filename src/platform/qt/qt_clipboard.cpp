@@ -8,8 +8,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <utility>
-
 namespace platform::qt {
 
 namespace {
@@ -37,7 +35,6 @@ QClipboard& QtClipboard::system(std::string_view operation)
 void QtClipboard::clear()
 {
     system("clear").clear(QClipboard::Clipboard);
-    m_copied.reset();
 }
 
 void QtClipboard::setText(std::string_view text)
@@ -45,15 +42,21 @@ void QtClipboard::setText(std::string_view text)
     QClipboard& clipboard = system("setText");
     const QString expected = toQString(text);
     clipboard.setText(expected, QClipboard::Clipboard);
-    QString taken = clipboard.text(QClipboard::Clipboard);
+    const QString taken = clipboard.text(QClipboard::Clipboard);
     if (taken != expected || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
         throw ControlError(name, interfaceId, "setText", Status::ClipboardLost);
-    m_copied = std::move(taken);
+    const bool checked = !PutsWithoutInput::active() || checksCopiesWithoutInput();
+    emit copied(taken, checked ? How::Copied : How::Offered);
 }
 
-std::optional<QString> QtClipboard::takeCopied()
+PutsWithoutInput::PutsWithoutInput()
 {
-    return std::exchange(m_copied, std::nullopt);
+    ++depth;
+}
+
+PutsWithoutInput::~PutsWithoutInput()
+{
+    --depth;
 }
 
 IClipboard& QtClipboardSource::clipboard()
