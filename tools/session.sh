@@ -12,12 +12,12 @@
 STARTED_PIDS=()
 track_pid() { STARTED_PIDS=("$1" "${STARTED_PIDS[@]}"); }
 
+# Each is gone before the next is asked to end: the program ends before the compositor and the
+# display it runs on, and a compositor before its display, so none sees what it depends on die.
 cleanup_started() {
     local pid
     for pid in "${STARTED_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${STARTED_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || continue
         timeout 5 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
     done
     STARTED_PIDS=()
