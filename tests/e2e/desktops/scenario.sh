@@ -72,11 +72,12 @@ start_app() {
     track_pid "$APP_PID"
 }
 
-# await_configure <way> <on|off>: waits (up to 2 s) for the compositor's next configure of the
-# window, from the program's protocol log, and records the last one.
+# await_configure <way> <on|off>: waits for the compositor's next configure of the window, from
+# the program's protocol log, and records the last one. Up to 20 s: a busy machine may take
+# seconds to answer (2 s were once too few for mutter's maximise).
 await_configure() {
     local before=${CONFIGURES:-0} now
-    for _ in $(seq 20); do
+    for _ in $(seq 200); do
         now=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
         [ "$now" -gt "$before" ] && break
         sleep 0.1
