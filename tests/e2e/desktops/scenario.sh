@@ -90,7 +90,7 @@ await_configure() {
 find_window() {
     await_swatch "$SCREEN" "$1" 100 || return 1
     if [ "$DT_KIND" = x11 ]; then
-        WIN=$(window_titled "$PROGRAM_TITLE")
+        WIN=$(window_titled "$WINDOW_TITLE")
         [ -n "$WIN" ] || return 1
     fi
 }
@@ -364,7 +364,7 @@ quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX the
 # other windows for the rest of its 1.5 s. The news is a window of its own only on X11, where
 # another client can look for it by its name.
 if [ "$DT_KIND" = x11 ]; then
-    main_window=$(window_titled "$PROGRAM_TITLE")
+    main_window=$(window_titled "$WINDOW_TITLE")
     at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
     sleep 2 # no news left from before
     copy_rgb
