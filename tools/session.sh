@@ -170,6 +170,33 @@ centre() {
     echo "$((${!x} + ${!w} / 2)) $((${!y} + ${!h} / 2))"
 }
 
+# pointer_to <window> <x> <y> [leave]: puts the pointer at (x, y) of that X window. With
+# "leave", it first leaves the window: a nested compositor's X11 backend may take the pointer's
+# position only when it enters its window and follow relative motion after that.
+pointer_to() {
+    if [ "${4:-}" = leave ]; then
+        local width height
+        read -r width height < <(xwininfo -id "$1" \
+            | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+        xdotool mousemove --window "$1" $((width + 10)) $((height + 10))
+    fi
+    xdotool mousemove --window "$1" "$2" "$3"
+}
+
+# click_in <window> <x> <y> [leave]: a real click at that point, as pointer_to puts it there.
+click_in() {
+    pointer_to "$@"
+    xdotool click 1
+}
+
+# The copy labels clicked at their middle, and the clipboard awaited. A script that uses them
+# says how it clicks a point of the client area and reads the clipboard on its display, as
+# click_at <x> <y> and clipboard (with click_in and wayland_clipboard or x11_clipboard).
+copy_rgb() { click_at $(centre rgbTEXT); }
+copy_hex() { click_at $(centre hrxTEXT); }
+# expect_clipboard <text> <what>: polls the clipboard for up to 5 s for exactly that text.
+expect_clipboard() { await_output "$2" "$1" 50 clipboard; }
+
 # await_nested_output: the X window of a compositor nested on our Xvfb, the largest viewable
 # child of the root (the only client there besides our helpers). Prints its id.
 await_nested_output() {

@@ -95,24 +95,11 @@ find_window() {
     fi
 }
 
-# Pointer input at a point of the client area, real input through the desktop. A nested
-# compositor's X11 backend may take the pointer's position only when it enters its window and
-# follow relative motion after that, so on those the pointer first leaves that window.
-at() {
-    if [ "$DT_KIND" = wayland ]; then
-        local width height
-        read -r width height < <(xwininfo -id "$SCREEN" \
-            | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-        xdotool mousemove --window "$SCREEN" $((width + 10)) $((height + 10))
-    fi
-    xdotool mousemove --window "$SCREEN" $((LEFT + $1)) $((TOP + $2))
-}
-click_at() {
-    at "$1" "$2"
-    xdotool click 1
-}
-copy_rgb() { click_at $(centre rgbTEXT); }
-copy_hex() { click_at $(centre hrxTEXT); }
+# Pointer input at a point of the client area, real input through the desktop; on a nested
+# Wayland compositor the pointer first leaves its window (see pointer_to).
+leave_first() { [ "$DT_KIND" = wayland ] && echo leave; }
+at() { pointer_to "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
+click_at() { click_in "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
 # The background picture right of the fields and below the swatch: a click there raises and
 # activates the window but moves no focus inside it. The pointer is moved there in two steps: a
 # nested compositor may take the first motion into its window as the entry alone.
