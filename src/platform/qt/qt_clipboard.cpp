@@ -7,15 +7,24 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMetaObject>
+
+#include <utility>
 
 namespace platform::qt {
 
 namespace {
 
+// Wayland has owners too, but a put there is offered later and cannot be checked (see the
+// header), so only X11's are.
 bool platformHasClipboardOwners()
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform == u"xcb" || platform.startsWith(u"wayland");
+    return QGuiApplication::platformName() == u"xcb";
+}
+
+bool offersOncePerInput()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 } // namespace
@@ -34,19 +43,57 @@ QClipboard& QtClipboard::system(std::string_view operation)
 
 void QtClipboard::clear()
 {
-    system("clear").clear(QClipboard::Clipboard);
+    QClipboard& clipboard = system("clear");
+    if (offersOncePerInput()) {
+        offerAfterInput(Offer::Clear, QString());
+        return;
+    }
+    clipboard.clear(QClipboard::Clipboard);
 }
 
 void QtClipboard::setText(std::string_view text)
 {
     QClipboard& clipboard = system("setText");
     const QString expected = toQString(text);
+    if (offersOncePerInput()) {
+        offerAfterInput(Offer::Text, expected);
+        emit copied(expected, reportedHow());
+        return;
+    }
     clipboard.setText(expected, QClipboard::Clipboard);
     const QString taken = clipboard.text(QClipboard::Clipboard);
     if (taken != expected || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
         throw ControlError(name, interfaceId, "setText", Status::ClipboardLost);
+    emit copied(taken, reportedHow());
+}
+
+void QtClipboard::offerAfterInput(Offer offer, const QString& text)
+{
+    const bool queued = m_offer != Offer::None;
+    m_offer = offer;
+    m_offerText = text;
+    // A queued call runs once the window system's events read so far have all been delivered,
+    // so every click that came with this one has had its say by then.
+    if (!queued)
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this] { offerNow(); }, Qt::QueuedConnection);
+}
+
+void QtClipboard::offerNow()
+{
+    const Offer offer = std::exchange(m_offer, Offer::None);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (offer == Offer::Text)
+        clipboard->setText(m_offerText, QClipboard::Clipboard);
+    else if (offer == Offer::Clear)
+        clipboard->clear(QClipboard::Clipboard);
+}
+
+QtClipboard::How QtClipboard::reportedHow()
+{
+    // A put without input is only an offer where such a put cannot be checked.
     const bool checked = !PutsWithoutInput::active() || checksCopiesWithoutInput();
-    emit copied(taken, checked ? How::Copied : How::Offered);
+    return checked ? How::Copied : How::Offered;
 }
 
 PutsWithoutInput::PutsWithoutInput()

@@ -11,6 +11,13 @@
 // ignores it silently, with no error and no cancelled event, so Qt keeps its data source and
 // text() and ownsClipboard() still report success.
 //
+// On Wayland, what is put or cleared goes to the compositor once the input being handled has
+// been handled, last put or clear winning. Qt offers every selection with the serial of the
+// latest input it has read, and a compositor takes only one selection per serial: two clicks
+// that reach a busy program together would offer two, the second refused, and Weston, which
+// keeps a copy of each offer, would put back the empty copy of the first one, which the second
+// replaced before Weston could read it. Only the newest put is ever offered.
+//
 // Each put that succeeds reports once what it left on the clipboard and how (copied(text, how)):
 // Copied, or Offered where the put came without input and the window system cannot check such
 // a put (Wayland). Whatever shows or speaks news of a copy listens to that report and asks
@@ -40,11 +47,21 @@ public:
     void setText(std::string_view text) override;
 
 signals:
-    // Once per put that succeeded, with the text as read back from the clipboard.
+    // Once per put that succeeded, with the text as read back from the clipboard (on Wayland,
+    // the text offered).
     void copied(const QString& text, platform::qt::QtClipboard::How how);
 
 private:
+    enum class Offer { None, Clear, Text };
+
     static QClipboard& system(std::string_view operation);
+    static How reportedHow();
+    // Wayland: what the compositor gets once the input being handled has been handled.
+    void offerAfterInput(Offer offer, const QString& text);
+    void offerNow();
+
+    Offer m_offer = Offer::None;
+    QString m_offerText;
 };
 
 // While one lives, puts come without real input (a screen reader's press action, say) and are
