@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/click_label.h"
 
+#include "platform/qt/qt_conversions.h"
+#include "ui/announcer.h"
+#include "ui/window_description.h"
+
 #include <QMouseEvent>
 
 namespace ui {
@@ -24,14 +28,27 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     event->accept();
     if (click)
-        emit clicked();
+        this->click();
 }
 
 void ClickLabel::pressWithoutInput()
 {
     m_pressedWithoutInput = true;
-    emit clicked();
+    click();
     m_pressedWithoutInput = false;
+}
+
+void ClickLabel::click()
+{
+    const QString before = text();
+    emit clicked();
+    if (!m_row.accessible.announcesCaption || text() == before)
+        return;
+    // The caption is the notice itself; an empty one means that it went.
+    const QString news = text().isEmpty()
+        ? QStringLiteral("%1 hidden").arg(platform::qt::toQString(m_row.accessible.name))
+        : text();
+    Announcer::of(*window()).announce(news);
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)

@@ -44,10 +44,10 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     show();
     raise();
     takeNoInput();
-    // Qt tells assistive technology nothing when a tooltip window shows (some screen readers on
-    // other systems would read it twice), and a name that changed while it was hidden is not
-    // spoken. Screen readers speak a tooltip when it starts showing, so that is said here, after
-    // the new name, also when the news was already showing and only its text changed.
+    // Qt tells assistive technology nothing when a tooltip window shows, and screen readers
+    // ignore a name change away from the focus. They speak a notification when it starts
+    // showing, so that is said here, once, after the new name, also when the news was already
+    // showing and only its text changed.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     m_hide.start();

@@ -187,6 +187,7 @@ void FormWindow::buildControls(const WindowDescription& description)
             widget->setFocus(Qt::OtherFocusReason);
         previousFocus = widget;
     }
+    relateLabels(*this, description.controls);
 }
 
 void FormWindow::bindEventMap(const WindowDescription& description)

@@ -89,7 +89,18 @@ orca_ready() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_debug"; }
 start_and_await Orca "$WORK/orca.log" 60 orca_ready \
     "$python" "$here/orca_launcher.py" --debug-file "$orca_debug"
 ORCA_PID=$STARTED_PID
-trap 'kill -9 "$ORCA_PID" 2>/dev/null || true; cleanup_started; rm -rf "$WORK"' EXIT
+# Orca starts the speech server, which runs on by itself: it is ended by the PID it writes.
+stop_speech_server() {
+    local pid
+    pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+}
+trap 'kill -9 "$ORCA_PID" 2>/dev/null || true; stop_speech_server; cleanup_started; rm -rf "$WORK"' EXIT
 echo "ok: Orca is on"
 
 # What Orca must say, written out by hand.
@@ -166,6 +177,41 @@ start_program_window "$WORK/app.log" 30 env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 Q
 win=$PROGRAM_WINDOW
 await_said whole "$TITLE_SAID" "$RED_SAID"
 
+echo "== where am I on the focused bar: its name, which its letter carries too, and its value"
+mark
+orca_key KP_Enter
+await_said within "Red scroll bar 20"
+
+echo "== a key on the focused bar: its new value"
+mark
+orca_key Right
+await_said whole 21
+mark
+orca_key Left
+await_said whole 20
+
+echo "== Tab to each bar and each field: the channel and the value, a field's value whole"
+mark
+orca_key Tab
+await_said whole "Green scroll bar 96."
+mark
+orca_key Tab
+await_said whole "Blue scroll bar 142."
+field_mark=$MARK
+mark
+orca_key Tab
+await_said whole "20,96,142" "RGB value read only text."
+mark
+orca_key Tab
+await_said whole "#14608E" "Hex code read only text."
+# A field is read whole wherever its value is read: never one character short.
+short=$(spoken "$field_mark" | grep -E '20,96,14([^2]|$)|#14608([^E]|$)' || true)
+[ -z "$short" ] || fail "a field was read cut short: $(tr '\n' '|' <<<"$short")"
+echo "ok: both fields read whole"
+
+# From here the focus stays in the read-only hex field. Qt hands a key to the program when the
+# screen reader does not answer within its short time limit (a loaded machine), so a review key
+# may reach the focused control too; in this field it changes no value.
 echo "== a copy by a click on each copy label"
 mark
 click_on rgbTEXT
@@ -213,29 +259,7 @@ mark
 click_on About
 await_said within "$NOTICE_TEXT"
 
-echo "== a key on the focused bar: its new value"
-mark
-orca_key Right
-await_said whole 21
-
-echo "== Tab to each bar and each field: the channel and the value, a field's value whole"
+echo "== Tab from the last field back to the first bar"
 mark
 orca_key Tab
-await_said whole "Green scroll bar 96."
-mark
-orca_key Tab
-await_said whole "Blue scroll bar 142."
-mark
-orca_key Tab
-await_said whole "21,96,142" "RGB value read only text."
-field_marks=$MARK
-mark
-orca_key Tab
-await_said whole "#15608E" "Hex code read only text."
-mark
-orca_key Tab
-await_said whole "Red scroll bar 21."
-# A field is read whole wherever its value is read: never one character short.
-short=$(spoken "$field_marks" | grep -E '21,96,14([^2]|$)|#15608([^E]|$)' || true)
-[ -z "$short" ] || fail "a field was read cut short: $(tr '\n' '|' <<<"$short")"
-echo "ok: both fields read whole"
+await_said whole "Red scroll bar 20."
