@@ -38,7 +38,7 @@ if $fast; then
     ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}"
 else
     ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
-        xvfb xauth xdotool xclip x11-utils imagemagick strace \
+        xvfb xauth xdotool xclip x11-utils imagemagick strace valgrind \
         desktop-file-utils appstream dpkg-dev file lintian mandoc devscripts \
         weston wl-clipboard qt6-wayland \
         dbus-daemon at-spi2-core python3-pyatspi "${SCREEN_READER_PACKAGES[@]}"
@@ -69,13 +69,16 @@ clang_format=$(command -v clang-format-14 || command -v clang-format)
 build="$root/build-test"
 echo "== build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
 
 if $fast; then
+    # Only the programs of the unit tests and what they link (the unit_tests target).
+    cmake --build "$build" -j "$(nproc)" --target unit_tests
     echo "== unit tests"
     run_ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L unit
     exit 0
 fi
+
+cmake --build "$build" -j "$(nproc)"
 
 echo "== tests"
 start_virtual_display

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -11,10 +12,20 @@ namespace ui {
 
 namespace {
 
+// The sRGB channel value made linear. There are only 256 of them, and the window measures every
+// pixel behind its captions and bars at start-up, so they are worked out once, on first use.
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values {};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            values[static_cast<std::size_t>(i)]
+                = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table[static_cast<std::size_t>(channel)];
 }
 
 QColor mixed(const QColor& from, const QColor& to, double share)
@@ -39,26 +50,52 @@ std::optional<QColor> leastMix(
 
 } // namespace
 
+namespace {
+
+double luminanceOf(int red, int green, int blue)
+{
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+void include(LuminanceRange& range, double luminance)
+{
+    range.darkest = std::min(range.darkest, luminance);
+    range.lightest = std::max(range.lightest, luminance);
+}
+
+} // namespace
+
 void LuminanceRange::add(const QColor& colour)
 {
-    const double luminance = relativeLuminance(colour);
-    darkest = std::min(darkest, luminance);
-    lightest = std::max(lightest, luminance);
+    include(*this, relativeLuminance(colour));
 }
 
 double relativeLuminance(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+    return luminanceOf(rgb.red(), rgb.green(), rgb.blue());
 }
 
 LuminanceRange luminanceRange(const QImage& image, const QRect& area)
 {
     LuminanceRange range;
     const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            range.add(image.pixelColor(x, y));
+    const QImage::Format format = image.format();
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+    const bool direct
+        = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || premultiplied;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            // The usual pictures' pixels are read as they are stored; a premultiplied pixel that
+            // is not opaque goes through QColor, which undoes the premultiplication.
+            const QRgb pixel = direct ? row[x] : 0;
+            if (direct && (!premultiplied || qAlpha(pixel) == 255))
+                include(range, luminanceOf(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+            else
+                range.add(image.pixelColor(x, y));
+        }
+    }
     return range;
 }
 
