@@ -36,6 +36,7 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
 {
     const QString news = checked ? QStringLiteral("Copied %1").arg(copied)
                                  : QStringLiteral("Offered %1 to the clipboard").arg(copied);
+    const bool alreadySaid = isVisible() && text() == news;
     setText(news);
     setWindowTitle(news);
     setAccessibleName(news);
@@ -47,9 +48,13 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     // Qt tells assistive technology nothing when a tooltip window shows, and screen readers
     // ignore a name change away from the focus. They speak a notification when it starts
     // showing, so that is said here, once, after the new name, also when the news was already
-    // showing and only its text changed.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // showing and only its text changed. The same news again while it still shows is not said
+    // again: nothing on screen changed, and a screen reader whose click seems to miss clicks a
+    // second time (Orca's flat review does), which would read one press twice.
+    if (!alreadySaid) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
     m_hide.start();
 }
 
