@@ -5,7 +5,7 @@
 #include "platform/qt/qt_conversions.h"
 #include "ui/announcer.h"
 #include "ui/click_label_accessible.h"
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "ui/value_field_accessible.h"
 #include "ui/window_description.h"
 
@@ -22,7 +22,7 @@ namespace {
 const QMetaObject* mainWindowClass = nullptr;
 
 // The program's windows as a screen reader lists them: the main window is a frame with the
-// window's title; the copy confirmation and the announcer are notifications named by their news,
+// window's title; the copy news and the announcer are notifications named by what they say,
 // which screen readers speak when they start showing.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
@@ -30,8 +30,8 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
         auto* window = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
         return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
     }
-    if (className == QLatin1String(CopyConfirmation::staticMetaObject.className())) {
-        auto* bubble = qobject_cast<CopyConfirmation*>(object);
+    if (className == QLatin1String(CopyNews::staticMetaObject.className())) {
+        auto* bubble = qobject_cast<CopyNews*>(object);
         return bubble ? new QAccessibleWidget(bubble, QAccessible::Notification) : nullptr;
     }
     if (className == QLatin1String(Announcer::staticMetaObject.className())) {

@@ -4,8 +4,8 @@
 // What a screen reader is told about the main window, from the controls' rows: each control's
 // name and description, the swatch's description kept on its current colour, the copy labels
 // and the notice as buttons with a press action (ClickLabelAccessible), each bar's letter as its
-// label, the window as a frame and the copy confirmation as a notification. Nothing here changes
-// what the window shows.
+// label, the window as a frame and the copy news as a notification. Nothing here changes what
+// the window shows.
 
 #include <QString>
 
@@ -24,10 +24,9 @@ QString describeColour(const QColor& colour);
 
 // Makes every ClickLabel made from now on answer to assistive technology as
 // ClickLabelAccessible, every window of the main window's class (its static meta-object) as a
-// frame (a plain widget would be a filler), the copy confirmation and the announcer as
-// notifications. Call it
-// before the window is made: Qt keeps the interface it first gives out for an object. Calling
-// it again does nothing.
+// frame (a plain widget would be a filler), the copy news and the announcer as notifications.
+// Call it before the window is made: Qt keeps the interface it first gives out for an object.
+// Calling it again does nothing.
 void installAccessibleInterfaces(const QMetaObject& mainWindow);
 
 // Names and describes a control built from the row, as the row says. A label's name is left to

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/click_label.h"
 
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_conversions.h"
 #include "ui/announcer.h"
 #include "ui/window_description.h"
@@ -33,9 +34,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void ClickLabel::pressWithoutInput()
 {
-    m_pressedWithoutInput = true;
+    const platform::qt::PutsWithoutInput withoutInput;
     click();
-    m_pressedWithoutInput = false;
 }
 
 void ClickLabel::click()

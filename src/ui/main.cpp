@@ -149,7 +149,7 @@ private:
 int runProgram(int argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("tintwell"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TINTWELL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvell.tintwell"));
     // Outlives the application object, whose destruction it bounds.
     ShutdownDeadline deadline;

@@ -4,7 +4,7 @@
 // process, tests/e2e/accessibility: Qt passes accessibility events on only where a platform
 // bridge is active, which the offscreen platform has not.)
 
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -18,7 +18,7 @@ using testing_support::StartedWindow;
 
 class CopyNews : public StartedWindow {
 protected:
-    const ui::CopyConfirmation& news() { return window().copyConfirmation(); }
+    const ui::CopyNews& news() { return window().news(); }
 };
 
 struct WindowGoes {

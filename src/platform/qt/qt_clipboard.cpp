@@ -44,7 +44,6 @@ QClipboard& QtClipboard::system(std::string_view operation)
 void QtClipboard::clear()
 {
     QClipboard& clipboard = system("clear");
-    m_copied.reset();
     if (offersOncePerInput()) {
         offerAfterInput(Offer::Clear, QString());
         return;
@@ -58,14 +57,14 @@ void QtClipboard::setText(std::string_view text)
     const QString expected = toQString(text);
     if (offersOncePerInput()) {
         offerAfterInput(Offer::Text, expected);
-        m_copied = expected;
+        emit copied(expected, reportedHow());
         return;
     }
     clipboard.setText(expected, QClipboard::Clipboard);
-    QString taken = clipboard.text(QClipboard::Clipboard);
+    const QString taken = clipboard.text(QClipboard::Clipboard);
     if (taken != expected || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
         throw ControlError(name, interfaceId, "setText", Status::ClipboardLost);
-    m_copied = std::move(taken);
+    emit copied(taken, reportedHow());
 }
 
 void QtClipboard::offerAfterInput(Offer offer, const QString& text)
@@ -90,9 +89,21 @@ void QtClipboard::offerNow()
         clipboard->clear(QClipboard::Clipboard);
 }
 
-std::optional<QString> QtClipboard::takeCopied()
+QtClipboard::How QtClipboard::reportedHow()
 {
-    return std::exchange(m_copied, std::nullopt);
+    // A put without input is only an offer where such a put cannot be checked.
+    const bool checked = !PutsWithoutInput::active() || checksCopiesWithoutInput();
+    return checked ? How::Copied : How::Offered;
+}
+
+PutsWithoutInput::PutsWithoutInput()
+{
+    ++depth;
+}
+
+PutsWithoutInput::~PutsWithoutInput()
+{
+    --depth;
 }
 
 IClipboard& QtClipboardSource::clipboard()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -8,7 +8,7 @@
 
 namespace ui {
 
-CopyConfirmation::CopyConfirmation(QWidget& window)
+CopyNews::CopyNews(QWidget& window, platform::qt::QtClipboard* clipboard)
     : QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
 {
     // A tooltip window of its own, so it may reach past the window's edge and never shifts a
@@ -27,21 +27,44 @@ CopyConfirmation::CopyConfirmation(QWidget& window)
     setFont(window.font());
     m_hide.setSingleShot(true);
     m_hide.setInterval(shownFor);
-    connect(&m_hide, &QTimer::timeout, this, &CopyConfirmation::dismiss);
+    connect(&m_hide, &QTimer::timeout, this, &CopyNews::dismiss);
     // A window of its own is not hidden with its parent: the news goes with the window.
     window.installEventFilter(this);
+    if (clipboard)
+        connect(clipboard, &platform::qt::QtClipboard::copied, this, &CopyNews::reported);
 }
 
-void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool checked)
+CopyNews::Place::Place(CopyNews& news, const QWidget& control)
+    : m_news(news)
+    , m_previous(news.m_place)
 {
-    const QString news = checked ? QStringLiteral("Copied %1").arg(copied)
-                                 : QStringLiteral("Offered %1 to the clipboard").arg(copied);
-    const bool alreadySaid = isVisible() && text() == news;
+    m_news.m_place = &control;
+}
+
+CopyNews::Place::~Place()
+{
+    m_news.m_place = m_previous;
+}
+
+void CopyNews::reported(const QString& text, How how)
+{
+    // A put made outside a notification (by a test, say) has no control to show below.
+    if (!m_place)
+        return;
+    tell(text, how, *m_place);
+}
+
+void CopyNews::tell(const QString& text, How how, const QWidget& below)
+{
+    const QString news = how == How::Copied
+        ? QStringLiteral("Copied %1").arg(text)
+        : QStringLiteral("Offered %1 to the clipboard").arg(text);
+    const bool alreadySaid = isVisible() && this->text() == news;
     setText(news);
     setWindowTitle(news);
     setAccessibleName(news);
     adjustSize();
-    move(label.mapToGlobal(QPoint(0, label.height() + 2)));
+    move(below.mapToGlobal(QPoint(0, below.height() + 2)));
     show();
     raise();
     takeNoInput();
@@ -58,13 +81,13 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     m_hide.start();
 }
 
-void CopyConfirmation::dismiss()
+void CopyNews::dismiss()
 {
     m_hide.stop();
     hide();
 }
 
-void CopyConfirmation::takeNoInput()
+void CopyNews::takeNoInput()
 {
     QWindow* handle = windowHandle();
     if (!handle)
@@ -85,7 +108,7 @@ void CopyConfirmation::takeNoInput()
     }
 }
 
-bool CopyConfirmation::eventFilter(QObject* watched, QEvent* event)
+bool CopyNews::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt sends the window a hide event also when it is minimised or closed.
     if (watched == parent() && event->type() == QEvent::Hide && isVisible())
