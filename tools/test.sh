@@ -29,6 +29,10 @@ UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev)
 # The desktops the end-to-end scenario runs on (tests/e2e/desktops), and the tools it drives
 # them with.
 DESKTOP_PACKAGES=(sway kwin-wayland mutter openbox xfwm4 xfce4-clipman wmctrl)
+# The screen reader the accessibility test listens to (tests/e2e/accessibility/orca_e2e.sh),
+# and a speech server that writes down what it would say: no sound card is needed.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox
+    python3-speechd)
 
 if $fast; then
     ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}"
@@ -37,7 +41,7 @@ else
         xvfb xauth xdotool xclip x11-utils imagemagick strace valgrind \
         desktop-file-utils appstream dpkg-dev file lintian mandoc devscripts \
         weston wl-clipboard qt6-wayland \
-        dbus-daemon at-spi2-core python3-pyatspi
+        dbus-daemon at-spi2-core python3-pyatspi "${SCREEN_READER_PACKAGES[@]}"
 fi
 
 # Runs CTest with the given arguments and fails when it failed or when it names any test it did

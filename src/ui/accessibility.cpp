@@ -3,8 +3,10 @@
 
 #include "color/color_format.h"
 #include "platform/qt/qt_conversions.h"
+#include "ui/announcer.h"
 #include "ui/click_label_accessible.h"
 #include "ui/copy_news.h"
+#include "ui/value_field_accessible.h"
 #include "ui/window_description.h"
 
 #include <QAccessible>
@@ -19,8 +21,9 @@ namespace {
 // The class of the main window, as installAccessibleInterfaces was told it.
 const QMetaObject* mainWindowClass = nullptr;
 
-// The program's two windows as a screen reader lists them: the main window is a frame with the
-// window's title, and the copy news a tooltip named by what it says.
+// The program's windows as a screen reader lists them: the main window is a frame with the
+// window's title; the copy news and the announcer are notifications named by what they say,
+// which screen readers speak when they start showing.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
     if (mainWindowClass && className == QLatin1String(mainWindowClass->className())) {
@@ -29,7 +32,11 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     }
     if (className == QLatin1String(CopyNews::staticMetaObject.className())) {
         auto* bubble = qobject_cast<CopyNews*>(object);
-        return bubble ? new QAccessibleWidget(bubble, QAccessible::ToolTip) : nullptr;
+        return bubble ? new QAccessibleWidget(bubble, QAccessible::Notification) : nullptr;
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        auto* announcer = qobject_cast<Announcer*>(object);
+        return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
     }
     return nullptr;
 }
@@ -84,6 +91,7 @@ void installAccessibleInterfaces(const QMetaObject& mainWindow)
     [[maybe_unused]] static const bool installed = [&mainWindow] {
         mainWindowClass = &mainWindow;
         QAccessible::installFactory(&ClickLabelAccessible::create);
+        QAccessible::installFactory(&ValueFieldAccessible::create);
         QAccessible::installFactory(&windowAccessible);
         return true;
     }();
@@ -99,6 +107,20 @@ void describeForAssistiveTechnology(QWidget& control, const ControlDescription& 
         control.setAccessibleDescription(platform::qt::toQString(row.accessible.description));
     if (row.accessible.describedByColour)
         new SwatchDescription(control);
+}
+
+void relateLabels(QWidget& window, std::span<const ControlDescription* const> controls)
+{
+    for (const ControlDescription* row : controls) {
+        if (!row->labels)
+            continue;
+        auto* label = window.findChild<QLabel*>(
+            platform::qt::toQString(row->name), Qt::FindDirectChildrenOnly);
+        auto* named = window.findChild<QWidget*>(
+            platform::qt::toQString(row->labels->name), Qt::FindDirectChildrenOnly);
+        if (label && named)
+            label->setBuddy(named);
+    }
 }
 
 } // namespace ui

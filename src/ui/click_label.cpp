@@ -2,6 +2,9 @@
 #include "ui/click_label.h"
 
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_conversions.h"
+#include "ui/announcer.h"
+#include "ui/window_description.h"
 
 #include <QMouseEvent>
 
@@ -26,13 +29,26 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     event->accept();
     if (click)
-        emit clicked();
+        this->click();
 }
 
 void ClickLabel::pressWithoutInput()
 {
     const platform::qt::PutsWithoutInput withoutInput;
+    click();
+}
+
+void ClickLabel::click()
+{
+    const QString before = text();
     emit clicked();
+    if (!m_row.accessible.announcesCaption || text() == before)
+        return;
+    // The caption is the notice itself; an empty one means that it went.
+    const QString news = text().isEmpty()
+        ? QStringLiteral("%1 hidden").arg(platform::qt::toQString(m_row.accessible.name))
+        : text();
+    Announcer::of(*window()).announce(news);
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)

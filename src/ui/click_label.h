@@ -32,6 +32,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Emits clicked(); a caption the click changed is news for a screen reader when the row
+    // says so.
+    void click();
+
     const ControlDescription& m_row;
     bool m_pressed = false;
 };

@@ -51,6 +51,8 @@ QString ClickLabelAccessible::text(QAccessible::Text kind) const
         return QAccessibleWidget::text(kind);
     if (row.copies)
         return platform::qt::toQString(row.accessible.name);
+    if (row.labels)
+        return platform::qt::toQString(row.labels->accessible.name);
     QString name = label().accessibleName();
     if (name.isEmpty())
         name = label().text();
@@ -75,6 +77,21 @@ void ClickLabelAccessible::doAction(const QString& actionName)
         return;
     }
     QAccessibleWidget::doAction(actionName);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> ClickLabelAccessible::relations(
+    QAccessible::Relation match) const
+{
+    auto found = QAccessibleWidget::relations(match);
+    // The labelled control answers the other way round itself: Qt finds a sibling label whose
+    // buddy it is.
+    if (match & QAccessible::Labelled) {
+        if (QWidget* named = label().buddy()) {
+            if (QAccessibleInterface* control = QAccessible::queryAccessibleInterface(named))
+                found.append({ control, QAccessible::Labelled });
+        }
+    }
+    return found;
 }
 
 } // namespace ui

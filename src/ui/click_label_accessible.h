@@ -5,8 +5,10 @@
 // button with a press action, and pressing it emits the same clicked() signal as a mouse click,
 // so the same procedure runs through the same dispatch. Any other label stays static text.
 // A copy label is named by what it does ("Copy RGB") and described by the text it would copy.
-// Any other label's name is its caption; while the caption is empty (the hidden notice, the
-// swatch) the name from the label's row stands in, so no control goes unnamed.
+// A label that names a control (a bar's letter) takes that control's name ("Red" for "R") and
+// tells screen readers which control it labels. Any other label's name is its caption; while
+// the caption is empty (the hidden notice, the swatch) the name from the label's row stands in,
+// so no control goes unnamed.
 
 #include <QAccessibleWidget>
 
@@ -26,6 +28,8 @@ public:
     QString text(QAccessible::Text kind) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override;
 
 private:
     ClickLabel& label() const;

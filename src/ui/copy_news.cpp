@@ -59,6 +59,7 @@ void CopyNews::tell(const QString& text, How how, const QWidget& below)
     const QString news = how == How::Copied
         ? QStringLiteral("Copied %1").arg(text)
         : QStringLiteral("Offered %1 to the clipboard").arg(text);
+    const bool alreadySaid = isVisible() && this->text() == news;
     setText(news);
     setWindowTitle(news);
     setAccessibleName(news);
@@ -67,12 +68,16 @@ void CopyNews::tell(const QString& text, How how, const QWidget& below)
     show();
     raise();
     takeNoInput();
-    // Qt tells assistive technology nothing when a tooltip window shows (some screen readers on
-    // other systems would read it twice), and a name that changed while it was hidden is not
-    // spoken. Screen readers speak a tooltip when it starts showing, so that is said here, after
-    // the new name, also when the news was already showing and only its text changed.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // Qt tells assistive technology nothing when a tooltip window shows, and screen readers
+    // ignore a name change away from the focus. They speak a notification when it starts
+    // showing, so that is said here, once, after the new name, also when the news was already
+    // showing and only its text changed. The same news again while it still shows is not said
+    // again: nothing on screen changed, and a screen reader whose click seems to miss clicks a
+    // second time (Orca's flat review does), which would read one press twice.
+    if (!alreadySaid) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
     m_hide.start();
 }
 

@@ -8,7 +8,8 @@
 // does, then hides by itself, and at once when the window is hidden, closed or minimised; it
 // takes no input on any window system and covers the window only while it shows, so the window
 // is exactly as it was afterwards. Its timer runs only while it shows. A screen reader is told
-// it starts showing each time, as a tooltip named by its text.
+// once that it starts showing each time it shows new news, as a notification named by its text,
+// which screen readers speak whatever their settings.
 
 #include "platform/qt/qt_clipboard.h"
 

@@ -111,6 +111,7 @@ WindowControls::WindowControls(
             widget.setFocus(Qt::OtherFocusReason);
         previousFocus = &widget;
     }
+    relateLabels(window, description.controls);
 }
 
 QWidget& WindowControls::build(

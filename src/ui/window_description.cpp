@@ -58,7 +58,8 @@ constexpr ControlDescription About { .name = "About",
     .rect = { 120, 2280, 3375, 255 },
     .tabIndex = 11,
     .foreColour = captionColour,
-    .accessible = { .name = "Notice", .description = "Shows or hides the notice" },
+    .accessible
+    = { .name = "Notice", .description = "Shows or hides the notice", .announcesCaption = true },
     .pressable = true };
 
 // The copy labels are named by what they do rather than by their captions' bars and arrows.
@@ -89,21 +90,24 @@ constexpr ControlDescription lblB { .name = "lblB",
     .rect = { 120, 840, 255, 255 },
     .tabIndex = 6,
     .caption = "B",
-    .foreColour = ColourSpec::packed(0x00FF0000) };
+    .foreColour = ColourSpec::packed(0x00FF0000),
+    .labels = &scrB };
 
 constexpr ControlDescription lblG { .name = "lblG",
     .kind = ControlKind::Label,
     .rect = { 120, 480, 255, 255 },
     .tabIndex = 5,
     .caption = "G",
-    .foreColour = ColourSpec::packed(0x0000C000) };
+    .foreColour = ColourSpec::packed(0x0000C000),
+    .labels = &scrG };
 
 constexpr ControlDescription lblR { .name = "lblR",
     .kind = ControlKind::Label,
     .rect = { 120, 120, 255, 255 },
     .tabIndex = 4,
     .caption = "R",
-    .foreColour = ColourSpec::packed(0x000000FF) };
+    .foreColour = ColourSpec::packed(0x000000FF),
+    .labels = &scrR };
 
 constexpr ControlDescription lblColor { .name = "lblColor",
     .kind = ControlKind::Label,

@@ -68,6 +68,9 @@ struct AccessibleText {
     // swatch by its colour.
     std::string_view description = {};
     bool describedByColour = false;
+    // A label whose caption a click changes tells a screen reader the new caption, or that it
+    // is hidden when the caption went empty.
+    bool announcesCaption = false;
 };
 
 struct ControlDescription {
@@ -86,6 +89,9 @@ struct ControlDescription {
     AccessibleText accessible = {};
     bool pressable = false; // a label whose click runs a procedure
     const ControlDescription* copies = nullptr; // the field a copy label copies, for screen readers
+    // The control a label names for screen readers (a bar's letter), which then takes its
+    // accessible name from that control's row.
+    const ControlDescription* labels = nullptr;
 };
 
 enum class Notification { Load, Change, Scroll, Click };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader reads from the window through Qt's accessibility interfaces: every control
-// is named, also with the notice hidden; the bars report and take their value; the swatch's
-// description follows its colour; the copy labels and the notice are buttons whose
+// is named, also with the notice hidden; each bar's letter labels its bar; the bars report and
+// take their value; the fields read as one run of text, each character where it is drawn; the
+// swatch's description follows its colour; the copy labels and the notice are buttons whose
 // press action runs the same procedure as a click.
 
 #include "support/user_texts.h"
@@ -11,8 +12,10 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -111,10 +114,118 @@ TEST_F(Accessibility, ReadsTheControlsInTabOrder)
     QStringList names;
     for (int i = 0; i < root->childCount(); ++i)
         names << root->child(i)->text(QAccessible::Name);
-    const QStringList expected { "Red", "Green", "Blue", "Colour swatch", "R", "G", "B",
+    const QStringList expected { "Red", "Green", "Blue", "Colour swatch", "Red", "Green", "Blue",
         "RGB value", "Hex code", "Copy hex code", "Copy RGB", "Released into the public domain." };
     EXPECT_EQ(names, expected);
 }
+
+struct Letter {
+    const char* letter;
+    const char* bar;
+    const char* caption;
+    const char* name;
+};
+
+void PrintTo(const Letter& l, std::ostream* os)
+{
+    *os << l.letter;
+}
+
+class LetterLabels : public Accessibility, public testing::WithParamInterface<Letter> { };
+
+TEST_P(LetterLabels, TieEachLetterToItsBarUnderTheBarsName)
+{
+    const Letter& l = GetParam();
+    QAccessibleInterface& letter = accessible(l.letter);
+    QAccessibleInterface& bar = accessible(l.bar);
+    const auto labelled = letter.relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled.front().first->object(), bar.object());
+    const auto labels = bar.relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), letter.object());
+    // The letter still shows its caption; a screen reader reads it as the bar's name, the same
+    // as the bar's own, so "Red scroll bar" is read once, not "R Red scroll bar".
+    EXPECT_EQ(caption(l.letter), l.caption);
+    EXPECT_EQ(name(l.letter), l.name);
+    EXPECT_EQ(name(l.bar), l.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeBars, LetterLabels,
+    testing::Values(Letter { "lblR", "scrR", "R", "Red" }, Letter { "lblG", "scrG", "G", "Green" },
+        Letter { "lblB", "scrB", "B", "Blue" }),
+    [](const auto& testCase) { return std::string(testCase.param.letter); });
+
+TEST_F(Accessibility, OtherLabelsLabelNothing)
+{
+    for (const char* control : { "lblColor", "rgbTEXT", "hrxTEXT", "About" }) {
+        SCOPED_TRACE(control);
+        EXPECT_TRUE(accessible(control).relations(QAccessible::Labelled).isEmpty());
+    }
+}
+
+struct FieldText {
+    const char* field;
+    const char* value;
+};
+
+void PrintTo(const FieldText& f, std::ostream* os)
+{
+    *os << f.field;
+}
+
+class FieldTexts : public Accessibility, public testing::WithParamInterface<FieldText> { };
+
+TEST_P(FieldTexts, ReadAsOneRunEachCharacterWhereItIsDrawn)
+{
+    const FieldText& f = GetParam();
+    QAccessibleInterface& field = accessible(f.field);
+    QAccessibleTextInterface* text = field.textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString value = QString::fromLatin1(f.value);
+    ASSERT_EQ(text->characterCount(), value.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), value);
+    EXPECT_TRUE(field.state().readOnly);
+    EXPECT_FALSE(field.state().editable);
+
+    // Every offset lies in the one run of the whole value, so a screen reader that reads run
+    // by run reads the value whole.
+    for (int offset = 0; offset <= text->characterCount(); ++offset) {
+        SCOPED_TRACE(offset);
+        int start = -2;
+        int end = -2;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, value.size());
+    }
+
+    // Each character's box is where Qt's own line edit puts it: the point a quarter into the
+    // box is nearest the caret place before that character.
+    int previousRight = std::numeric_limits<int>::min();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect box = text->characterRect(offset);
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_GE(box.left(), previousRight);
+        previousRight = box.right();
+        const QPoint quarter(box.left() + box.width() / 4, box.center().y());
+        EXPECT_EQ(text->offsetAtPoint(quarter), offset);
+    }
+    EXPECT_TRUE(text->characterRect(text->characterCount()).isEmpty());
+
+    // The selection is the field's.
+    window().control<QLineEdit>(f.field).selectAll();
+    int start = -1;
+    int end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, value.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoFields, FieldTexts,
+    testing::Values(FieldText { "txtRGB", "20,96,142" }, FieldText { "txtHex", "#14608E" }),
+    [](const auto& testCase) { return std::string(testCase.param.field); });
 
 TEST_F(Accessibility, TheWindowIsAFrameNamedByItsTitle)
 {
@@ -206,13 +317,14 @@ TEST_P(PressToCopy, PutsTheFieldTextOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), c.text);
     EXPECT_TRUE(reports.empty());
 
-    // The same news as a click gives, as a tooltip a screen reader meets when it appears.
+    // The same news as a click gives, as a notification, which a screen reader speaks when it
+    // appears.
     const auto& bubble = window().news();
     ASSERT_TRUE(bubble.isVisible());
     QAccessibleInterface* news
         = QAccessible::queryAccessibleInterface(const_cast<ui::CopyNews*>(&bubble));
     ASSERT_NE(news, nullptr);
-    EXPECT_EQ(news->role(), QAccessible::ToolTip);
+    EXPECT_EQ(news->role(), QAccessible::Notification);
     EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("Copied %1").arg(c.text));
 }
 

@@ -8,8 +8,10 @@
 #include "ui/copy_news.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -399,6 +401,55 @@ TEST_P(WholeValues, ADoubleClickSelectsTheWholeValueForCtrlC)
     QTest::keyClick(window().windowHandle(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), f.text);
     EXPECT_EQ(field.text(), f.text);
+}
+
+// QTest spaces its clicks a double-click interval apart, so the clicks of a triple click are
+// sent to the field itself, each with the time stamp a hand would give it (the real input's
+// triple click is tests/e2e/x11's).
+void clickSeries(QLineEdit& field, std::initializer_list<std::pair<QEvent::Type, quint64>> events)
+{
+    const QPoint middle = field.rect().center();
+    for (const auto& [type, time] : events) {
+        const Qt::MouseButtons held
+            = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(
+            type, middle, field.mapToGlobal(middle), Qt::LeftButton, held, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(&field, &event);
+    }
+}
+
+TEST_P(WholeValues, ATripleClickSelectsTheWholeValueForCtrlC)
+{
+    const FieldValue& f = GetParam();
+    auto& field = window().control<QLineEdit>(f.field);
+    field.setFocus();
+    clickSeries(field,
+        { { QEvent::MouseButtonPress, 1000 }, { QEvent::MouseButtonRelease, 1010 },
+            { QEvent::MouseButtonPress, 1100 }, { QEvent::MouseButtonDblClick, 1100 },
+            { QEvent::MouseButtonRelease, 1110 }, { QEvent::MouseButtonPress, 1200 },
+            { QEvent::MouseButtonRelease, 1210 } });
+    EXPECT_EQ(field.selectedText(), f.text);
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    QTest::keyClick(window().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), f.text);
+}
+
+TEST_P(WholeValues, APressLongAfterADoubleClickPlacesTheCaret)
+{
+    const FieldValue& f = GetParam();
+    auto& field = window().control<QLineEdit>(f.field);
+    field.setFocus();
+    // Long after the double click, a press is a press of its own: it drops the selection.
+    const auto late = static_cast<quint64>(1100 + QApplication::doubleClickInterval() + 50);
+    clickSeries(field,
+        { { QEvent::MouseButtonPress, 1000 }, { QEvent::MouseButtonRelease, 1010 },
+            { QEvent::MouseButtonPress, 1100 }, { QEvent::MouseButtonDblClick, 1100 },
+            { QEvent::MouseButtonRelease, 1110 } });
+    ASSERT_EQ(field.selectedText(), f.text);
+    clickSeries(
+        field, { { QEvent::MouseButtonPress, late }, { QEvent::MouseButtonRelease, late } });
+    EXPECT_EQ(field.selectedText(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoFields, WholeValues,

@@ -3,9 +3,9 @@
 
 Run inside a private D-Bus session with DISPLAY set (atspi_e2e.sh does both). Starts the
 program with Qt's AT-SPI bridge on, finds it on the accessibility bus, checks every control's
-role and name, moves the bars by a real key press and through the value interface, presses the
-copy labels and the notice through their actions, and reads the clipboard with xclip. Every wait
-has a deadline; the program is stopped on every path out.
+role and name and which letter labels which bar, moves the bars by a real key press and through
+the value interface, presses the copy labels and the notice through their actions, and reads the
+clipboard with xclip. Every wait has a deadline; the program is stopped on every path out.
 """
 
 import os
@@ -91,21 +91,35 @@ def find_window(application):
     return None
 
 
-def find_tooltip(application, text):
-    """The copy confirmation, a top-level tooltip of the program, while it shows."""
+def find_news(application, text):
+    """The copy confirmation, a top-level notification of the program, while it shows."""
     for window in application:
-        if (window is not None and window.getRoleName() == "tool tip" and window.name == text
-                and window.getState().contains(pyatspi.STATE_SHOWING)):
+        if (window is not None and window.getRoleName() == "notification"
+                and window.name == text and window.getState().contains(pyatspi.STATE_SHOWING)):
             return window
     return None
 
 
+def related(control, relation_type):
+    """The objects that control names in its relations of that type."""
+    targets = []
+    for relation in control.getRelationSet():
+        if relation.getRelationType() == relation_type:
+            targets.extend(relation.getTarget(index) for index in range(relation.getNTargets()))
+    return targets
+
+
 def controls_of(window):
+    """The window's controls by name; a label that labels a control shares that control's name
+    and is listed as "label for <name>"."""
     found = {}
     for child in window:
-        if child.name in found:
-            raise Failure(f"two controls are named {child.name!r}")
-        found[child.name] = child
+        key = child.name
+        if related(child, pyatspi.RELATION_LABEL_FOR):
+            key = f"label for {child.name}"
+        if key in found:
+            raise Failure(f"two controls are named {key!r}")
+        found[key] = child
     return found
 
 
@@ -122,13 +136,11 @@ def text_of(control):
 
 
 def spoken_news(shown, text):
-    """The events after which a screen reader speaks the news: a tool tip named by it starts
-    showing, or a window of that name is made."""
+    """The events after which a screen reader speaks the news: a notification named by it
+    starts showing."""
     return [event for event in shown
-            if event[1] == text
-            and ((event[0] == "object:state-changed:showing" and event[2] == 1
-                  and event[3] == "tool tip")
-                 or event[0] == "window:create")]
+            if event[1] == text and event[0] == "object:state-changed:showing"
+            and event[2] == 1 and event[3] == "notification"]
 
 
 def run_checks(app, window_id_of, events, shown):
@@ -142,7 +154,8 @@ def run_checks(app, window_id_of, events, shown):
     expected_roles = {
         "Red": "scroll bar", "Green": "scroll bar", "Blue": "scroll bar",
         "RGB value": "text", "Hex code": "text",
-        "Colour swatch": "label", "R": "label", "G": "label", "B": "label",
+        "Colour swatch": "label",
+        "label for Red": "label", "label for Green": "label", "label for Blue": "label",
         "Copy RGB": "push button", "Copy hex code": "push button", NOTICE: "push button",
     }
     expect("role of the window", window.getRoleName(), "frame")
@@ -153,6 +166,17 @@ def run_checks(app, window_id_of, events, shown):
         if not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE):
             raise Failure(f"{name!r} is not focusable")
     expect("description of 'Green'", controls["Green"].description, "0 to 255")
+
+    print("== each bar's letter labels it")
+    for name in ("Red", "Green", "Blue"):
+        bar, letter = controls[name], controls[f"label for {name}"]
+        if related(bar, pyatspi.RELATION_LABELLED_BY) != [letter]:
+            raise Failure(f"{name!r} is not labelled by its letter alone: "
+                          f"{related(bar, pyatspi.RELATION_LABELLED_BY)}")
+        if related(letter, pyatspi.RELATION_LABEL_FOR) != [bar]:
+            raise Failure(f"the letter of {name!r} does not label the bar alone: "
+                          f"{related(letter, pyatspi.RELATION_LABEL_FOR)}")
+        print(f"ok: the letter labels {name!r} and {name!r} is labelled by it")
 
     print("== values at start")
     red, green = controls["Red"], controls["Green"]
@@ -199,10 +223,10 @@ def run_checks(app, window_id_of, events, shown):
                  lambda expected=text: clipboard() == expected, clipboard)
         print(f"ok: pressing {label!r} put {text!r} on the clipboard")
         news = f"Copied {text}"
-        wait_for(f"a tooltip saying {news!r}",
-                 lambda expected=news: find_tooltip(application, expected),
+        wait_for(f"a notification saying {news!r}",
+                 lambda expected=news: find_news(application, expected),
                  lambda: [(w.getRoleName(), w.name) for w in application if w is not None])
-        print(f"ok: a tooltip said {news!r}")
+        print(f"ok: a notification said {news!r}")
         wait_for(f"a screen reader to be told {news!r} starts showing",
                  lambda expected=news: spoken_news(shown, expected), lambda: shown)
         print(f"ok: a screen reader was told {news!r} starts showing")
@@ -222,15 +246,23 @@ def run_checks(app, window_id_of, events, shown):
 
     print("== the notice pressed through its action")
     notice = controls[NOTICE]
+    pump()
+    shown.clear()
     press(notice)
     wait_for("the hidden notice to be named 'Notice'", lambda: notice.name == "Notice",
              lambda: notice.name)
     renamed = ("object:property-change:accessible-name", "Notice")
     wait_for("the notice to announce its new name", lambda: renamed in events, lambda: events)
     print("ok: hidden notice named 'Notice', announced")
+    wait_for("a screen reader to be told 'Notice hidden'",
+             lambda: spoken_news(shown, "Notice hidden"), lambda: shown)
+    print("ok: a screen reader was told 'Notice hidden'")
     press(notice)
     wait_for("the notice to show again", lambda: notice.name == NOTICE, lambda: notice.name)
     print(f"ok: notice shows {NOTICE!r} again")
+    wait_for(f"a screen reader to be told {NOTICE!r}",
+             lambda: spoken_news(shown, NOTICE), lambda: shown)
+    print(f"ok: a screen reader was told {NOTICE!r}")
 
 
 def window_id_finder():
@@ -255,7 +287,7 @@ def main():
     pyatspi.Registry.registerEventListener(
         lambda event: events.append((event.type, event.source.name)),
         "object:property-change:accessible-description", "object:property-change:accessible-name")
-    # What screen readers speak a tool tip on: it starts showing, or a window is made.
+    # What screen readers speak a notification on: it starts showing.
     shown = []
     pyatspi.Registry.registerEventListener(
         lambda event: shown.append((str(event.type), event.source.name, event.detail1,

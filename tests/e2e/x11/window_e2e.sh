@@ -172,6 +172,14 @@ printf 'held by another program' | xclip -selection clipboard -i
 key ctrl+c
 expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a double click in the RGB field"
 
+echo "== a triple click in a field selects the whole value too"
+# A click elsewhere first, so the third press is not read as part of the double click above.
+xdotool mousemove --window "$win" $(centre txtHex) click 1
+xdotool mousemove --window "$win" $(centre txtRGB) click --repeat 3 --delay 60 1
+printf 'held by another program' | xclip -selection clipboard -i
+key ctrl+c
+expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a triple click in the RGB field"
+
 echo "== a copy is confirmed beside its label, then the news goes"
 # The news shows for 1.5 s from the click, so it is looked for first; waiting for the clipboard
 # can take longer than that on a loaded machine.
