@@ -161,15 +161,16 @@ int runProgram(int argc, char** argv)
     // The window is laid out to the pixel; one style keeps bars and fields the same everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    // What follows the close is mostly Qt's handover of a copied text to an X11 clipboard
+    // manager, which a working manager answers within milliseconds; one that has not answered
+    // 0.8 s after the close is not waited for, so the program is gone within a second of it.
+    deadline.armAtLastWindowClosed(app);
+
     try {
         FormWindow window(quorvellFormDescription());
         window.start();
         const int status = app.exec();
-        // The window is already hidden when the event loop ends. What remains is Qt's handover
-        // of a copied text to an X11 clipboard manager, which a working manager answers within
-        // milliseconds; one that has not answered after 0.9 s is not waited for, so the program
-        // is gone within a second of the close.
-        deadline.arm(status, std::chrono::milliseconds(900));
+        deadline.settle(status);
         return status;
     } catch (const std::exception& error) {
         // Only building the window can throw here; the procedures report their own failures.

@@ -10,6 +10,13 @@
 // another client set one after our last input, as after a screen reader's press action) and
 // ignores it silently, with no error and no cancelled event, so Qt keeps its data source and
 // text() and ownsClipboard() still report success.
+//
+// On Wayland, what is put or cleared goes to the compositor once the input being handled has
+// been handled, last put or clear winning. Qt offers every selection with the serial of the
+// latest input it has read, and a compositor takes only one selection per serial: two clicks
+// that reach a busy program together would offer two, the second refused, and Weston, which
+// keeps a copy of each offer, would put back the empty copy of the first one, which the second
+// replaced before Weston could read it. Only the newest put is ever offered.
 
 #include "platform/control_operations.h"
 
@@ -33,9 +40,16 @@ public:
     std::optional<QString> takeCopied();
 
 private:
+    enum class Offer { None, Clear, Text };
+
     static QClipboard& system(std::string_view operation);
+    // Wayland: what the compositor gets once the input being handled has been handled.
+    void offerAfterInput(Offer offer, const QString& text);
+    void offerNow();
 
     std::optional<QString> m_copied;
+    Offer m_offer = Offer::None;
+    QString m_offerText;
 };
 
 // The process-wide object that hands out the clipboard; it needs a running QGuiApplication.
