@@ -12,6 +12,8 @@
 #include "ui/window_controls.h"
 #include "ui/window_fonts.h"
 
+#include <QApplication>
+
 namespace ui {
 
 namespace {
@@ -44,7 +46,15 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
 
     installAccessibleInterfaces(
         staticMetaObject); // before the window's first accessible interface is made
-    m_controls = std::make_unique<WindowControls>(description, *this, m_picture.of(*this));
+    {
+        // A line edit lays out its empty text in the application's font before it takes its
+        // own, which would load the system's default face for nothing: while the controls are
+        // made, the application's font is the window's, and the default is put back after.
+        const QFont systemFont = QApplication::font();
+        QApplication::setFont(font());
+        m_controls = std::make_unique<WindowControls>(description, *this, m_picture.of(*this));
+        QApplication::setFont(systemFont);
+    }
     platform::qt::QtClipboardSource& clipboard = platform::qt::clipboardSource();
     m_form = std::make_unique<form::QuorvellForm>(formControls(*m_controls, clipboard));
     m_news = new CopyNews(*this, &clipboard.qtClipboard());
