@@ -3,10 +3,12 @@
 
 // The news that a copy worked: a tooltip-style bubble just below the copy label that names what
 // was copied ("Copied #14608E"). Unlike a tooltip it stays for shownFor whatever the pointer
-// does, then hides by itself, and at once when the window is hidden, closed or minimised; it
-// takes no input on any window system and covers the window only while it shows, so the window
-// is exactly as it was afterwards. Its timer runs only while it shows. A screen reader is told
-// it starts showing each time, as a tooltip named by its text.
+// does, then hides by itself, and at once when the window is hidden, closed, minimised or stops
+// being the active window; a hidden or minimised window gets no news. It takes no input on any
+// window system and covers the window only while it shows, so the window is exactly as it was
+// afterwards. Its timer runs only while it shows. It is drawn in the active window's colours,
+// its box moved away from the text where that would not read. A screen reader is told it starts
+// showing each time, as a tooltip named by its text.
 
 #include <QLabel>
 #include <QTimer>
@@ -35,6 +37,8 @@ protected:
 
 private:
     void dismiss();
+    // The active colours of the scheme for the text and its box, made to read.
+    void takeReadableColours();
     // Leaves the shown news without an input area, so the pointer passes through to whatever
     // lies below.
     void takeNoInput();

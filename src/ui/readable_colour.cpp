@@ -17,6 +17,20 @@ double linear(int channel)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// The least mix of the wanted colour with the other that reaches the contrast, in 64 steps.
+std::optional<QColor> leastMix(const QColor& wanted, const QColor& other,
+    const LuminanceRange& behind, double contrast, double coverage)
+{
+    for (int step = 1; step <= 64; ++step) {
+        const QColor candidate = mixed(wanted, other, step / 64.0);
+        if (lowestDrawnContrast(candidate, behind, coverage) >= contrast)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QColor mixed(const QColor& from, const QColor& to, double share)
 {
     const auto channel
@@ -25,25 +39,17 @@ QColor mixed(const QColor& from, const QColor& to, double share)
         channel(from.blue(), to.blue()));
 }
 
-// The least mix of the wanted colour with the other that reaches the contrast, in 64 steps.
-std::optional<QColor> leastMix(
-    const QColor& wanted, const QColor& other, const LuminanceRange& behind, double contrast)
-{
-    for (int step = 1; step <= 64; ++step) {
-        const QColor candidate = mixed(wanted, other, step / 64.0);
-        if (lowestContrast(candidate, behind) >= contrast)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 void LuminanceRange::add(const QColor& colour)
 {
     const double luminance = relativeLuminance(colour);
-    darkest = std::min(darkest, luminance);
-    lightest = std::max(lightest, luminance);
+    if (luminance < darkest) {
+        darkest = luminance;
+        darkestColour = colour.toRgb();
+    }
+    if (luminance > lightest) {
+        lightest = luminance;
+        lightestColour = colour.toRgb();
+    }
 }
 
 double relativeLuminance(const QColor& colour)
@@ -75,22 +81,36 @@ double lowestContrast(const QColor& colour, const LuminanceRange& behind)
     return 1.0;
 }
 
-QColor readableOn(const QColor& wanted, const LuminanceRange& behind, double contrast)
+double lowestDrawnContrast(const QColor& colour, const LuminanceRange& behind, double coverage)
+{
+    if (behind.empty() || coverage >= 1.0)
+        return lowestContrast(colour, behind);
+    // A stroke blended with the darkest pixel behind it is at its darkest, with the lightest at
+    // its lightest; either may be the one that stands out least.
+    return std::min(lowestContrast(mixed(colour, behind.darkestColour, 1.0 - coverage), behind),
+        lowestContrast(mixed(colour, behind.lightestColour, 1.0 - coverage), behind));
+}
+
+QColor readableOn(
+    const QColor& wanted, const LuminanceRange& behind, double contrast, double coverage)
 {
     const QColor colour = wanted.toRgb();
-    if (lowestContrast(colour, behind) >= contrast)
+    if (lowestDrawnContrast(colour, behind, coverage) >= contrast)
         return colour;
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
-    const std::optional<QColor> lighter = leastMix(colour, white, behind, contrast);
-    const std::optional<QColor> darker = leastMix(colour, black, behind, contrast);
+    const std::optional<QColor> lighter = leastMix(colour, white, behind, contrast, coverage);
+    const std::optional<QColor> darker = leastMix(colour, black, behind, contrast, coverage);
     // Lighter first: all this program draws sits on a dark picture, so a lighter colour also
     // stands out from the picture around it (a frame darkened to black would merge with it).
     if (lighter)
         return *lighter;
     if (darker)
         return *darker;
-    return lowestContrast(white, behind) >= lowestContrast(black, behind) ? white : black;
+    return lowestDrawnContrast(white, behind, coverage)
+            >= lowestDrawnContrast(black, behind, coverage)
+        ? white
+        : black;
 }
 
 } // namespace ui
