@@ -65,13 +65,16 @@ clang_format=$(command -v clang-format-14 || command -v clang-format)
 build="$root/build-test"
 echo "== build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
 
 if $fast; then
+    # Only the programs of the unit tests and what they link (the unit_tests target).
+    cmake --build "$build" -j "$(nproc)" --target unit_tests
     echo "== unit tests"
     run_ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L unit
     exit 0
 fi
+
+cmake --build "$build" -j "$(nproc)"
 
 echo "== tests"
 start_virtual_display

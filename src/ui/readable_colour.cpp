@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -11,10 +12,20 @@ namespace ui {
 
 namespace {
 
+// The sRGB channel value made linear. There are only 256 of them, and the window measures every
+// pixel behind its captions and bars at start-up, so they are worked out once, on first use.
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values {};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            values[static_cast<std::size_t>(i)]
+                = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table[static_cast<std::size_t>(channel)];
 }
 
 // The least mix of the wanted colour with the other that reaches the contrast, in 64 steps.
