@@ -218,6 +218,30 @@ declare -F dt_window_facts >/dev/null && dt_window_facts
 size=$(client_size)
 [ "$size" = 280x170 ] && ok window "client area 280x170" || bad window "client area $size"
 note window "decoration: $(decoration)"
+# No maximise where the size cannot change. On X11 the window manager publishes what it lets the
+# user do with the window; on Wayland the window asks for one size as both its least and its
+# most, which a desktop that draws the title bar reads (Qt's own title bar, on Weston and
+# mutter, draws its maximise button all the same: noted).
+if [ "$DT_KIND" = x11 ]; then
+    actions=$(xprop -id "$WIN" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.* = //p')
+    if [ -z "$actions" ]; then
+        note window "the window manager publishes no allowed actions"
+    elif [[ $actions == *_NET_WM_ACTION_MAXIMIZE* ]]; then
+        bad window "the window manager offers maximise: $actions"
+    else
+        ok window "the window manager offers no maximise (allowed: ${actions//_NET_WM_ACTION_/})"
+    fi
+else
+    least=$(grep -o "xdg_toplevel@[0-9]*\.set_min_size([^)]*)" "$APP_LOG" | tail -n 1 | sed 's/.*(//')
+    most=$(grep -o "xdg_toplevel@[0-9]*\.set_max_size([^)]*)" "$APP_LOG" | tail -n 1 | sed 's/.*(//')
+    if [ -n "$least" ] && [ "$least" = "$most" ] && [ "$least" != "0, 0)" ]; then
+        ok window "the window asks for one size, least and most (${least%)})"
+    else
+        bad window "the window does not ask for a fixed size: least '${least%)}', most '${most%)}'"
+    fi
+    [ "$(decoration)" = "Qt's own" ] \
+        && note window "Qt's own title bar draws a maximise button whatever the window asks"
+fi
 
 # ---- 2. keys, a modifier and the wheel on the red bar --------------------------------------
 
@@ -359,30 +383,89 @@ read -r _ hex_y < <(centre hrxTEXT)
 quick_pair "$rgb_y" $((hrxTEXT_Y + 1)) "$(hex_text "$RED")" "RGB then the top edge of HEX"
 quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX then the bottom edge of RGB"
 
-# The news goes with the window: minimised at once after a copy, it leaves no news floating over
-# other windows for the rest of its 1.5 s. The news is a window of its own only on X11, where
-# another client can look for it by its name.
-if [ "$DT_KIND" = x11 ]; then
-    main_window=$(window_titled "$PROGRAM_TITLE")
+# The news goes with the window: minimised right after a copy, the window leaves no news floating
+# over the desktop for the rest of its 1.5 s, also where the window system tells the program
+# nothing but that the window lost its activation (Wayland). On X11 the news is a window of its
+# own that another client finds by its name; on Wayland it is found by its box's colour in the
+# picture of the screen, just below the label.
+clock_ms() {
+    local t=${EPOCHREALTIME/./}
+    echo $((t / 1000))
+}
+news_box_pixels() {
+    import -window "$SCREEN" -crop "160x28+$((LEFT + rgbTEXT_X))+$((TOP + rgbTEXT_Y + rgbTEXT_H))" \
+        -depth 8 txt:- 2>/dev/null | grep -ci " #$NEWS_BOX"
+}
+news_seen() {
+    if [ "$DT_KIND" = x11 ]; then
+        [ -n "$(confirmation)" ]
+    else
+        [ "$(news_box_pixels)" -gt 20 ]
+    fi
+}
+# The colour of the news's box, from a pixel inside its margin while it shows.
+sample_news_box() {
+    local x=$((LEFT + rgbTEXT_X + 2)) y=$((TOP + rgbTEXT_Y + rgbTEXT_H + 2 + 2))
+    NEWS_BOX=$(pixel "$SCREEN" "$x" "$y")
+}
+minimise_after_copy() {
+    local t_click t_seen t_sent t_gone seen=0 gone=0
     at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
     sleep 2 # no news left from before
-    copy_rgb
-    if poll_equal "Copied $(rgb_text "$RED")" 10 confirmation; then
-        t0=$(now_ms)
-        xdotool windowminimize --sync "$main_window"
-        poll_equal '' 20 confirmation
-        t1=$(now_ms)
-        if [ -z "$POLLED" ] && [ $((t1 - t0)) -lt 1000 ]; then
-            ok copy "minimised after a copy, the news went in $((t1 - t0)) ms"
-        else
-            bad copy "minimised after a copy, the news ('${POLLED:-gone at last}') stayed $((t1 - t0)) ms"
-        fi
-    else
-        bad copy "no news to minimise away (saw '$POLLED')"
+    if [ "$DT_KIND" = wayland ] && [ -z "${NEWS_BOX:-}" ]; then
+        copy_rgb
+        at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+        sleep 0.3
+        sample_news_box
+        sleep 2
     fi
-    xdotool windowactivate --sync "$main_window"
+    t_click=$(clock_ms)
+    copy_rgb
+    # The pointer leaves the label, whose own tooltip would show in the same place.
+    [ "$DT_KIND" = wayland ] && at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+    for _ in $(seq 30); do
+        news_seen && { seen=1; break; }
+        sleep 0.05
+    done
+    t_seen=$(clock_ms)
+    if [ "$seen" -eq 0 ]; then
+        bad copy "no news to minimise away (its box ${NEWS_BOX:-unknown} not seen)"
+        return
+    fi
+    t_sent=$(clock_ms)
+    dt_minimise
+    # The news, once seen, would stay until 1.5 s after it showed, so at least until 1.5 s after
+    # the click: a look that ends before then and finds no news shows that it went with the
+    # window, however slowly this machine runs the tools that look.
+    for _ in $(seq 60); do
+        if ! news_seen; then
+            t_gone=$(clock_ms)
+            gone=1
+            break
+        fi
+        sleep 0.05
+    done
+    if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt 1500 ]; then
+        ok copy "minimised after a copy, the news went $((t_gone - t_sent)) ms after the minimise (seen $((t_seen - t_click)) ms after the click)"
+    elif [ "$gone" -eq 1 ]; then
+        bad copy "minimised after a copy, the news stayed until its own time ran out: seen $((t_seen - t_click)) ms after the click, minimised at $((t_sent - t_click)) ms, gone by $((t_gone - t_click)) ms"
+    else
+        bad copy "minimised after a copy, the news was still there $(($(clock_ms) - t_sent)) ms after the minimise"
+    fi
+}
+minimise_after_copy
+if [ "$DT_KIND" = x11 ]; then
+    xdotool windowactivate --sync "$WIN"
     await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50 \
         || bad copy "the window did not come back after the minimise"
+else
+    # Not every compositor here offers a way back from its minimise to a test (mutter without
+    # a shell, sway's scratchpad by criteria only): a fresh program goes on.
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null
+    CONFIGURES=0
+    start_and_find
+    activate
 fi
 
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
