@@ -61,6 +61,25 @@ TEST_P(NewsGoesWithTheWindow, AtOnceAndForGood)
     EXPECT_EQ(news().text(), "Copied #14608E");
 }
 
+TEST_P(NewsGoesWithTheWindow, AlsoWhenItCameWhileAnotherWindowWasActive)
+{
+    // A screen reader's press copies without activating the window; the window going away
+    // then changes no activation, and the news must still go with it.
+    QWidget other;
+    other.setGeometry(window().geometry().translated(0, window().height() + 40));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(becomesActive(other));
+    auto& label = window().control<QWidget>("rgbTEXT");
+    const_cast<ui::CopyConfirmation&>(news()).confirm(QStringLiteral("20,96,142"), label);
+    ASSERT_TRUE(news().isVisible());
+
+    GetParam().act(window());
+    EXPECT_FALSE(news().isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(news().isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, NewsGoesWithTheWindow,
     testing::Values(WindowGoes { "Hidden", [](QWidget& w) { w.hide(); } },
         WindowGoes { "Closed", [](QWidget& w) { w.close(); } },
