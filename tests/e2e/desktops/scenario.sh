@@ -400,7 +400,7 @@ news_seen() {
     if [ "$DT_KIND" = x11 ]; then
         [ -n "$(confirmation)" ]
     else
-        [ "$(news_box_pixels)" -gt 20 ]
+        [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]
     fi
 }
 # The colour of the news's box, from a pixel inside its margin while it shows.
@@ -408,49 +408,106 @@ sample_news_box() {
     local x=$((LEFT + rgbTEXT_X + 2)) y=$((TOP + rgbTEXT_Y + rgbTEXT_H + 2 + 2))
     NEWS_BOX=$(pixel "$SCREEN" "$x" "$y")
 }
+# news_in_log: true once the program has made the news's popup surface since line LOG_MARK of
+# its protocol log (Wayland): it shows the news, without waiting for a picture of the screen.
+news_in_log() { tail -n "+$LOG_MARK" "$APP_LOG" | grep -q 'xdg_surface@[0-9]*\.get_popup('; }
+news_gone_in_log() { tail -n "+$LOG_MARK" "$APP_LOG" | grep -q 'xdg_popup@[0-9]*\.destroy('; }
+# What the program heard of the minimise (Wayland), from its protocol log since LOG_MARK.
+heard_of_minimise() {
+    tail -n "+$LOG_MARK" "$APP_LOG" \
+        | grep -oE 'wl_keyboard@[0-9]+\.leave|xdg_toplevel@[0-9]+\.configure\([^)]*\)|xdg_popup@[0-9]+\.destroy|xdg_popup@[0-9]+\.popup_done' \
+        | sed 's/@[0-9]*//' | uniq | tr '\n' ' '
+}
+# wayland_news_times: from the protocol log since LOG_MARK, in the log's milliseconds: when the
+# program made the news's popup, when it first heard that the window lost its activation or
+# keyboard focus after that, and when it destroyed the popup ("-" where none).
+wayland_news_times() {
+    tail -n "+$LOG_MARK" "$APP_LOG" | awk '
+        match($0, /^\[ *[0-9]+\.[0-9]+\]/) { t = substr($0, RSTART + 1, RLENGTH - 2) + 0 }
+        /xdg_surface@[0-9]+\.get_popup\(/ && p == "" { p = t; next }
+        p != "" && l == "" && (/wl_keyboard@[0-9]+\.leave\(/ || /xdg_toplevel@[0-9]+\.configure\([^)]*array\[0\]\)/) { l = t }
+        p != "" && d == "" && /xdg_popup@[0-9]+\.destroy\(/ { d = t }
+        END { printf "%s %s %s\n", (p == "" ? "-" : int(p)), (l == "" ? "-" : int(l)), (d == "" ? "-" : int(d)) }'
+}
+# Not every compositor here offers a way back from its minimise to a test (mutter without a
+# shell, sway's scratchpad by criteria only): a fresh program goes on, its configures counted
+# from its start.
+restart_app() {
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null
+    start_and_find
+    CONFIGURES=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
+    activate
+}
 minimise_after_copy() {
-    local t_click t_seen t_sent t_gone seen=0 gone=0
-    at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-    sleep 2 # no news left from before
-    if [ "$DT_KIND" = wayland ] && [ -z "${NEWS_BOX:-}" ]; then
-        copy_rgb
+    local t_click t_gone gone=0 attempt shown heard destroyed
+    if [ "$DT_KIND" = x11 ]; then
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-        sleep 0.3
-        sample_news_box
-        sleep 2
-    fi
-    t_click=$(clock_ms)
-    copy_rgb
-    # The pointer leaves the label, whose own tooltip would show in the same place.
-    [ "$DT_KIND" = wayland ] && at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-    for _ in $(seq 30); do
-        news_seen && { seen=1; break; }
-        sleep 0.05
-    done
-    t_seen=$(clock_ms)
-    if [ "$seen" -eq 0 ]; then
-        bad copy "no news to minimise away (its box ${NEWS_BOX:-unknown} not seen)"
+        sleep 2 # no news left from before
+        at $(centre rgbTEXT)
+        t_click=$(clock_ms)
+        # One xdotool run clicks and minimises 0.2 s later: a process started per step would
+        # cost most of the news's time on a loaded machine. The news shows within that time; one
+        # that a slow program showed later still stands in the look below, or never showed.
+        xdotool click 1 sleep 0.2 windowminimize "$WIN"
+        # The news, once shown, would stay until 1.5 s after it showed, so at least until 1.5 s
+        # after the click: a look that ends before then and finds it gone shows that it went
+        # with the window, however slowly this machine runs the tools that look.
+        for _ in $(seq 60); do
+            news_seen || { t_gone=$(clock_ms); gone=1; break; }
+            sleep 0.05
+        done
+        if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt 1500 ]; then
+            ok copy "minimised after a copy, the news was gone $((t_gone - t_click)) ms after the click"
+        elif [ "$gone" -eq 1 ]; then
+            bad copy "minimised after a copy, the news stayed until its own time ran out: gone by $((t_gone - t_click)) ms after the click"
+        else
+            bad copy "minimised after a copy, the news was still there $(($(clock_ms) - t_click)) ms after the click"
+        fi
         return
     fi
-    t_sent=$(clock_ms)
-    dt_minimise
-    # The news, once seen, would stay until 1.5 s after it showed, so at least until 1.5 s after
-    # the click: a look that ends before then and finds no news shows that it went with the
-    # window, however slowly this machine runs the tools that look.
-    for _ in $(seq 60); do
-        if ! news_seen; then
-            t_gone=$(clock_ms)
-            gone=1
-            break
+    # Wayland: the program's protocol log tells when it showed the news, when it heard that the
+    # window lost its activation or keyboard focus (all a minimise brings here), and when it
+    # destroyed the news, on its own clock; a picture of the screen then must not show the news.
+    # The minimise must reach the program well within the news's 1.5 s to tell its going with
+    # the window from its own end; a desktop's tool that took longer than a second on a loaded
+    # machine is tried again (up to three times).
+    for attempt in 1 2 3; do
+        at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+        sleep 2 # no news left from before
+        if [ -z "${NEWS_BOX:-}" ]; then
+            copy_rgb
+            at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+            sleep 0.3
+            sample_news_box
+            sleep 2
         fi
-        sleep 0.05
+        LOG_MARK=$(($(wc -l <"$APP_LOG") + 1))
+        copy_rgb
+        await_success 60 news_in_log || {
+            bad copy "no news to minimise away"
+            return
+        }
+        dt_minimise
+        await_success 60 news_gone_in_log
+        sleep 0.3
+        read -r shown heard destroyed < <(wayland_news_times)
+        note copy "minimised after a copy, the program heard: $(heard_of_minimise)"
+        [ "$heard" != - ] && [ $((heard - shown)) -lt 1000 ] && break
+        note copy "minimised after a copy: the minimise reached the program $([ "$heard" = - ] && echo never || echo "$((heard - shown)) ms") after the news showed (try $attempt)"
+        [ "$attempt" -lt 3 ] && restart_app
     done
-    if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt 1500 ]; then
-        ok copy "minimised after a copy, the news went $((t_gone - t_sent)) ms after the minimise (seen $((t_seen - t_click)) ms after the click)"
-    elif [ "$gone" -eq 1 ]; then
-        bad copy "minimised after a copy, the news stayed until its own time ran out: seen $((t_seen - t_click)) ms after the click, minimised at $((t_sent - t_click)) ms, gone by $((t_gone - t_click)) ms"
+    if [ "$heard" = - ] || [ $((heard - shown)) -ge 1000 ]; then
+        bad copy "minimised after a copy: the program never heard of the minimise in time (shown $shown, heard $heard)"
+    elif [ "$destroyed" = - ]; then
+        bad copy "minimised after a copy, the news was never taken down"
+    elif [ $((destroyed - heard)) -lt 500 ]; then
+        ok copy "minimised after a copy, the news went $((destroyed - heard)) ms after the window lost its activation ($((destroyed - shown)) ms after it showed)"
     else
-        bad copy "minimised after a copy, the news was still there $(($(clock_ms) - t_sent)) ms after the minimise"
+        bad copy "minimised after a copy, the news stayed $((destroyed - heard)) ms after the window lost its activation, $((destroyed - shown)) ms after it showed"
+    fi
+    if news_seen; then
+        bad copy "minimised after a copy, the screen still shows the news"
     fi
 }
 minimise_after_copy
@@ -459,13 +516,7 @@ if [ "$DT_KIND" = x11 ]; then
     await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50 \
         || bad copy "the window did not come back after the minimise"
 else
-    # Not every compositor here offers a way back from its minimise to a test (mutter without
-    # a shell, sway's scratchpad by criteria only): a fresh program goes on.
-    kill "$APP_PID"
-    wait "$APP_PID" 2>/dev/null
-    CONFIGURES=0
-    start_and_find
-    activate
+    restart_app
 fi
 
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
