@@ -114,6 +114,8 @@ declare_programs() {
     [[ -f $repo_dir/assets/background.jpg ]] && bg=$repo_dir/assets/background.jpg
     [[ -x $tintwell ]] && add_program tintwell --title "Quorvell Tintwell 1.0" "$tintwell"
     add_program bare-qt --title "Bare Qt 6 window" "$bare_qt" ${bg:+"$bg"}
+    # The same window drawing a gradient in place of the picture: no JPEG reader, no decoding.
+    add_program bare-gradient --title "Bare Qt 6 window" "$bare_qt"
     add_program bare-xlib --title "Bare Xlib window" "$bare_xlib"
     command -v kcolorchooser >/dev/null && add_program kcolorchooser --title "Select Color — KColorChooser" kcolorchooser
     command -v yad >/dev/null && add_program yad --title "Yad colour" yad --color "--title=Yad colour"

@@ -17,6 +17,7 @@ usage: ${0##*/} [options]
   --build DIR         build directory holding src/ui/tintwell and bench/ (default build)
   --bench-build DIR   where map_watch and the bare windows are, if not in DIR/bench
   --tintwell FILE     the tintwell binary (default DIR/src/ui/tintwell)
+  --compare NAME=FILE another tintwell binary, counted as NAME in the same call; may be repeated
   --idle-ms N         idle time after the window is mapped (default 10000: under callgrind,
                       on a loaded machine, work queued after the first frame took over 3 s)
   --out DIR           results: callgrind.startup.NAME, logs (default bench/results)
@@ -24,12 +25,14 @@ EOF
 }
 
 programs="tintwell,bare-qt" build=build bench_build="" tintwell="" idle_ms=10000 out=""
+compare=()
 while (($#)); do
     case $1 in
         --programs) programs=$2; shift ;;
         --build) build=$2; shift ;;
         --bench-build) bench_build=$2; shift ;;
         --tintwell) tintwell=$2; shift ;;
+        --compare) compare+=("$2"); shift ;;
         --idle-ms) idle_ms=$2; shift ;;
         --out) out=$2; shift ;;
         -h | --help) usage; exit 0 ;;
@@ -42,6 +45,10 @@ need_x_tools
 command -v valgrind >/dev/null || apt_install valgrind
 find_helpers "$build" "$bench_build"
 declare_programs "${tintwell:-$build/src/ui/tintwell}"
+for entry in ${compare[@]+"${compare[@]}"}; do
+    [[ $entry == ?*=?* && -x ${entry#*=} ]] || die "--compare takes NAME=FILE with an executable FILE: $entry"
+    add_program "${entry%%=*}" --title "Quorvell Tintwell 1.0" "${entry#*=}"
+done
 select_programs "$programs"
 out=${out:-$bench_dir/results}
 mkdir -p "$out/logs"
@@ -64,9 +71,10 @@ for i in "${!prog_names[@]}"; do
     echo "  $name: ${counted[$name]} instructions" >&2
 done
 
-printf '%-14s %16s %12s\n' program instructions "vs bare-qt"
+printf '%-14s %16s %12s %16s\n' program instructions "vs bare-qt" "vs bare-gradient"
 for name in "${prog_names[@]}"; do
-    awk -v n="$name" -v c="${counted[$name]}" -v b="${counted[bare-qt]:-}" \
-        'BEGIN { printf "%-14s %16d %12s\n", n, c, (b > 0) ? sprintf("%.3f", c / b) : "-" }'
+    awk -v n="$name" -v c="${counted[$name]}" -v b="${counted[bare-qt]:-}" -v g="${counted[bare-gradient]:-}" \
+        'BEGIN { printf "%-14s %16d %12s %16s\n", n, c, (b > 0) ? sprintf("%.3f", c / b) : "-",
+                 (g > 0) ? sprintf("%.3f", c / g) : "-" }'
 done
 echo "callgrind files: $out/callgrind.startup.*" >&2

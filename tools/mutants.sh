@@ -28,7 +28,7 @@ build="$scratch/build"
 logs="$scratch/logs"
 # The suites run for every fault: everything that needs no display and no packaging, the long
 # random-input runs (label slow) included, since some faults only they catch.
-fast_labels='e2e|desktops|packaging|reliability|bench'
+fast_labels='e2e|desktops|packaging|reliability|bench|performance'
 
 usage() {
     sed -n '8,11s/^# \{0,3\}//p' "${BASH_SOURCE[0]}" >&2
@@ -213,8 +213,9 @@ sync_copy
 echo "== configure and build ($build)"
 baseline_log="$logs/baseline.log"
 : >"$baseline_log"
+# The benchmark helpers too: the start-up instruction guard compares with their bare window.
 cmake -S "$copy" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=OFF \
-    -DTINTWELL_BUILD_BENCH=OFF >>"$baseline_log" 2>&1
+    -DTINTWELL_BUILD_BENCH=ON >>"$baseline_log" 2>&1
 if ! build_copy "$baseline_log"; then
     tail -n 40 "$baseline_log" >&2
     echo "the unmodified tree does not build; see $baseline_log" >&2

@@ -25,7 +25,7 @@ echo "No display found: running on a virtual one ($DISPLAY)."
 app_pid=$!
 track_pid "$app_pid"
 trap 'cleanup_started; rm -rf "$WORK"; exit 130' INT TERM
-window=$(await_window_titled "$PROGRAM_TITLE" 150 "$app_pid") || fail "the window did not appear"
+window=$(await_window_of "$app_pid" 150) || fail "the window did not appear"
 screenshot="$build/screenshot.png"
 # Let the first frame settle before the picture is taken.
 sleep 0.5

@@ -12,12 +12,12 @@
 STARTED_PIDS=()
 track_pid() { STARTED_PIDS=("$1" "${STARTED_PIDS[@]}"); }
 
+# Each is gone before the next is asked to end: the program ends before the compositor and the
+# display it runs on, and a compositor before its display, so none sees what it depends on die.
 cleanup_started() {
     local pid
     for pid in "${STARTED_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${STARTED_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || continue
         timeout 5 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
     done
     STARTED_PIDS=()
@@ -107,7 +107,10 @@ start_xvfb() {
     XVFB_DISPLAY_FILE=$WORK/displayfd
     : >"$XVFB_DISPLAY_FILE"
     exec 3>"$XVFB_DISPLAY_FILE"
-    local xvfb=(Xvfb -noreset -displayfd 3 -screen 0 "${size}x24" -nolisten tcp)
+    # In a session of its own: Ctrl+C in a terminal reaches the whole foreground process group at
+    # once, and Xvfb would end at the same moment as the program it serves; the scripts end it
+    # after the program instead.
+    local xvfb=(setsid Xvfb -noreset -displayfd 3 -screen 0 "${size}x24" -nolisten tcp)
     start_and_await Xvfb "$WORK/xvfb.log" 10 xvfb_reported "${xvfb[@]}"
     exec 3>&-
     XVFB_PID=$STARTED_PID
@@ -151,9 +154,9 @@ start_weston() {
 }
 weston_ready() { [ -S "$WESTON_SOCKET" ] && grep -q 'window id' "$WESTON_LOG" 2>/dev/null; }
 
-# load_layout <program>: the window's layout in pixels (CLIENT_W, CLIENT_H and each control's
-# <name>_X, _Y, _W, _H), which the build writes beside the program from the window's
-# description. Clicks are computed from it; expected values never are.
+# load_layout <program>: the window's title (WINDOW_TITLE) and layout in pixels (CLIENT_W,
+# CLIENT_H and each control's <name>_X, _Y, _W, _H), which the build writes beside the program
+# from the window's description. Clicks are computed from it; expected values never are.
 load_layout() {
     local file=${TINTWELL_LAYOUT:-$(dirname "$1")/tintwell-layout.sh}
     [ -f "$file" ] || fail "no layout at $file: build the print_layout target"
@@ -166,6 +169,33 @@ centre() {
     local x=${1}_X y=${1}_Y w=${1}_W h=${1}_H
     echo "$((${!x} + ${!w} / 2)) $((${!y} + ${!h} / 2))"
 }
+
+# pointer_to <window> <x> <y> [leave]: puts the pointer at (x, y) of that X window. With
+# "leave", it first leaves the window: a nested compositor's X11 backend may take the pointer's
+# position only when it enters its window and follow relative motion after that.
+pointer_to() {
+    if [ "${4:-}" = leave ]; then
+        local width height
+        read -r width height < <(xwininfo -id "$1" \
+            | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+        xdotool mousemove --window "$1" $((width + 10)) $((height + 10))
+    fi
+    xdotool mousemove --window "$1" "$2" "$3"
+}
+
+# click_in <window> <x> <y> [leave]: a real click at that point, as pointer_to puts it there.
+click_in() {
+    pointer_to "$@"
+    xdotool click 1
+}
+
+# The copy labels clicked at their middle, and the clipboard awaited. A script that uses them
+# says how it clicks a point of the client area and reads the clipboard on its display, as
+# click_at <x> <y> and clipboard (with click_in and wayland_clipboard or x11_clipboard).
+copy_rgb() { click_at $(centre rgbTEXT); }
+copy_hex() { click_at $(centre hrxTEXT); }
+# expect_clipboard <text> <what>: polls the clipboard for up to 5 s for exactly that text.
+expect_clipboard() { await_output "$2" "$1" 50 clipboard; }
 
 # await_nested_output: the X window of a compositor nested on our Xvfb, the largest viewable
 # child of the root (the only client there besides our helpers). Prints its id.
@@ -302,6 +332,20 @@ window_titled() {
     xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true
 }
 
+# await_window_of <pid> <tries>: polls (every 0.1 s) for a visible window of that process and
+# prints its id; returns 1 when none appeared or the process ended. For a program built without
+# the layout, which names the title.
+await_window_of() {
+    local id
+    for _ in $(seq "$2"); do
+        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        exited "$1" && return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # await_window_titled <title> <tries> [pid]: polls (every 0.1 s) for that window and prints its
 # id; returns 1 when none appeared, or at once when the process <pid> has ended.
 await_window_titled() {
@@ -315,11 +359,9 @@ await_window_titled() {
     return 1
 }
 
-# The program's window title.
-PROGRAM_TITLE='Quorvell Tintwell 1.0'
-
 # start_program_window <log> <seconds> <command...>: starts the program (or a wrapper running
-# it) with its output in <log>, tracks it, and waits for its window on the X server. Sets
+# it) with its output in <log>, tracks it, and waits for its window on the X server, found by
+# the title the layout names (needs load_layout). Sets
 # PROGRAM_PID and PROGRAM_WINDOW; fails, showing the log, when the program ends first or no
 # window appears in time.
 start_program_window() {
@@ -328,10 +370,10 @@ start_program_window() {
     "$@" >"$log" 2>&1 &
     PROGRAM_PID=$!
     track_pid "$PROGRAM_PID"
-    PROGRAM_WINDOW=$(await_window_titled "$PROGRAM_TITLE" $((seconds * 10)) "$PROGRAM_PID") \
+    PROGRAM_WINDOW=$(await_window_titled "$WINDOW_TITLE" $((seconds * 10)) "$PROGRAM_PID") \
         && return 0
     exited "$PROGRAM_PID" && fail "the program ended before its window showed: $(cat "$log")"
-    fail "no window titled '$PROGRAM_TITLE' appeared within $seconds s: $(cat "$log")"
+    fail "no window titled '$WINDOW_TITLE' appeared within $seconds s: $(cat "$log")"
 }
 
 # await_exit <pid> <seconds>: waits for that child to end and sets EXIT_STATUS; fails when it

@@ -34,7 +34,7 @@ if $fast; then
     ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}"
 else
     ensure_packages "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
-        xvfb xauth xdotool xclip x11-utils imagemagick strace \
+        xvfb xauth xdotool xclip x11-utils imagemagick strace valgrind \
         desktop-file-utils appstream dpkg-dev file lintian mandoc devscripts \
         weston wl-clipboard qt6-wayland \
         dbus-daemon at-spi2-core python3-pyatspi

@@ -4,7 +4,7 @@
 #include "color/color_format.h"
 #include "platform/qt/qt_conversions.h"
 #include "ui/click_label_accessible.h"
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "ui/window_description.h"
 
 #include <QAccessible>
@@ -20,15 +20,15 @@ namespace {
 const QMetaObject* mainWindowClass = nullptr;
 
 // The program's two windows as a screen reader lists them: the main window is a frame with the
-// window's title, and the copy confirmation a tooltip named by its news.
+// window's title, and the copy news a tooltip named by what it says.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
     if (mainWindowClass && className == QLatin1String(mainWindowClass->className())) {
         auto* window = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
         return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
     }
-    if (className == QLatin1String(CopyConfirmation::staticMetaObject.className())) {
-        auto* bubble = qobject_cast<CopyConfirmation*>(object);
+    if (className == QLatin1String(CopyNews::staticMetaObject.className())) {
+        auto* bubble = qobject_cast<CopyNews*>(object);
         return bubble ? new QAccessibleWidget(bubble, QAccessible::ToolTip) : nullptr;
     }
     return nullptr;

@@ -4,7 +4,7 @@
 // What a screen reader is told about the main window, from the controls' rows: each control's
 // name and description, the swatch's description kept on its current colour, the copy labels
 // and the notice as buttons with a press action (ClickLabelAccessible), the window as a frame
-// and the copy confirmation as a tooltip. Nothing here changes what the window shows.
+// and the copy news as a tooltip. Nothing here changes what the window shows.
 
 #include <QString>
 
@@ -21,7 +21,7 @@ QString describeColour(const QColor& colour);
 
 // Makes every ClickLabel made from now on answer to assistive technology as
 // ClickLabelAccessible, every window of the main window's class (its static meta-object) as a
-// frame (a plain widget would be a filler) and the copy confirmation as a tooltip. Call it
+// frame (a plain widget would be a filler) and the copy news as a tooltip. Call it
 // before the window is made: Qt keeps the interface it first gives out for an object. Calling
 // it again does nothing.
 void installAccessibleInterfaces(const QMetaObject& mainWindow);

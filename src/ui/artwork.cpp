@@ -9,6 +9,7 @@
 #include <QResource>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -23,8 +24,49 @@ QString atDoubleDensity(const QString& path)
     return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
 }
 
+namespace {
+
+// ":/a/b.jpg" -> ":/a/b.pixels": where the build put that picture's pixels, whole.
+QString wholePixelsOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QLatin1String(".pixels");
+}
+
+// The picture whose pixels the build wrote to that resource (icon_pixels.cpp, --whole): the
+// width, the height and the QImage format as 32-bit words, then the rows of 32-bit pixels.
+// Null if the resource is missing or its size does not match what it says it holds.
+QImage wholePicture(const QString& pixelsPath)
+{
+    const QResource resource(pixelsPath);
+    if (!resource.isValid())
+        return {};
+    const QByteArray bytes = resource.uncompressedData(); // stored as they are: no copy
+    std::array<quint32, 3> header {};
+    if (bytes.size() < qsizetype(sizeof header))
+        return {};
+    std::memcpy(header.data(), bytes.constData(), sizeof header);
+    const auto [width, height, format] = header;
+    if (width == 0 || height == 0 || width > 16384 || height > 16384
+        || format >= QImage::NImageFormats
+        || bytes.size() != qsizetype(sizeof header) + qsizetype(width) * height * 4)
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format(format));
+    if (image.isNull() || image.depth() != 32)
+        return {};
+    const char* rows = bytes.constData() + sizeof header;
+    const qsizetype rowBytes = qsizetype(width) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), rows + y * rowBytes, size_t(rowBytes));
+    return image;
+}
+
+} // namespace
+
 QPixmap readImage(const QString& path)
 {
+    // The pixels the build decoded, where it did: no image reader is loaded and nothing decoded.
+    if (QImage decoded = wholePicture(wholePixelsOf(path)); !decoded.isNull())
+        return QPixmap::fromImage(std::move(decoded), Qt::NoFormatConversion);
     // Named, the format goes straight to its reader; left to detect it, Qt would first load every
     // image format plugin installed (GIF, ICO, ...) to ask each whether it reads PNG.
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());

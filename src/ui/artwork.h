@@ -13,7 +13,8 @@ namespace ui {
 // ":/a/b.jpg" -> ":/a/b@2x.jpg": the same picture drawn at twice the size, by Qt's convention.
 QString atDoubleDensity(const QString& path);
 
-// The image in that file, read as the format its name gives.
+// The image in that file: the pixels the build decoded beside it (background.jpg ->
+// background.pixels) where there are any, else the file read as the format its name gives.
 QPixmap readImage(const QString& path);
 
 // The window icon: the 32 x 32 picture in that file and the same drawing at 48, 64, 128 and 256

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/click_label.h"
 
+#include "platform/qt/qt_clipboard.h"
+
 #include <QMouseEvent>
 
 namespace ui {
@@ -29,9 +31,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void ClickLabel::pressWithoutInput()
 {
-    m_pressedWithoutInput = true;
+    const platform::qt::PutsWithoutInput withoutInput;
     emit clicked();
-    m_pressedWithoutInput = false;
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)

@@ -20,9 +20,8 @@ public:
     const ControlDescription& row() const { return m_row; }
 
     // Runs a click for assistive technology (a screen reader's press action): the same
-    // clicked(), while pressedWithoutInput() says that no real input came with it.
+    // clicked(), with the clipboard told that no real input came with it.
     void pressWithoutInput();
-    bool pressedWithoutInput() const { return m_pressedWithoutInput; }
 
 signals:
     void clicked();
@@ -35,7 +34,6 @@ protected:
 private:
     const ControlDescription& m_row;
     bool m_pressed = false;
-    bool m_pressedWithoutInput = false;
 };
 
 } // namespace ui

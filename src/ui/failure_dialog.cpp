@@ -29,8 +29,10 @@ ReportFailure failureDialog(QWidget* parent)
         std::fprintf(stderr, "%s\n", qPrintable(logLine(report)));
         if (open)
             return;
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvell Tintwell 1.0"),
-            summarize(report), QMessageBox::Ok, parent);
+        // Titled as the window it speaks for.
+        const QString title = parent ? parent->window()->windowTitle() : QString();
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, title, summarize(report), QMessageBox::Ok, parent);
         box->setInformativeText(report.object.isEmpty()
                 ? QStringLiteral("Reason: %1.").arg(report.reason)
                 : QStringLiteral("“%1” failed on “%2”: %3.")

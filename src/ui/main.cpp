@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -116,28 +117,60 @@ private:
     static inline std::vector<Held> s_held;
 };
 
+// Nothing in the window takes typed text: the fields are read-only (they can be selected, and
+// Ctrl+C copies from them, which needs no input method). A compose table or an input method
+// would serve only typing, yet Qt loads one as the application object is made, so for that moment
+// the variable that chooses it names none. It is put back as it was right after, so nothing else
+// sees the change.
+class NoInputMethod {
+public:
+    NoInputMethod()
+        : m_was(qgetenv(variable))
+        , m_wasSet(qEnvironmentVariableIsSet(variable))
+    {
+        qputenv(variable, "none");
+    }
+    ~NoInputMethod()
+    {
+        if (m_wasSet)
+            qputenv(variable, m_was);
+        else
+            qunsetenv(variable);
+    }
+    NoInputMethod(const NoInputMethod&) = delete;
+    NoInputMethod& operator=(const NoInputMethod&) = delete;
+
+private:
+    static constexpr const char* variable = "QT_IM_MODULE";
+    QByteArray m_was;
+    bool m_wasSet;
+};
+
 int runProgram(int argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("tintwell"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TINTWELL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvell.tintwell"));
     // Outlives the application object, whose destruction it bounds.
     ShutdownDeadline deadline;
     PlatformStart platformStart;
+    std::optional<NoInputMethod> noInputMethod(std::in_place);
     QApplication app(argc, argv);
+    noInputMethod.reset();
     platformStart.succeeded();
     // The window is laid out to the pixel; one style keeps bars and fields the same everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // What follows the close is mostly Qt's handover of a copied text to an X11 clipboard
+    // manager, which a working manager answers within milliseconds; one that has not answered
+    // 0.8 s after the close is not waited for, so the program is gone within a second of it.
+    deadline.armAtLastWindowClosed(app);
 
     try {
         FormWindow window(quorvellFormDescription());
         window.start();
         const int status = app.exec();
-        // The window is already hidden when the event loop ends. What remains is Qt's handover
-        // of a copied text to an X11 clipboard manager, which a working manager answers within
-        // milliseconds; one that has not answered after 0.9 s is not waited for, so the program
-        // is gone within a second of the close.
-        deadline.arm(status, std::chrono::milliseconds(900));
+        deadline.settle(status);
         return status;
     } catch (const std::exception& error) {
         // Only building the window can throw here; the procedures report their own failures.

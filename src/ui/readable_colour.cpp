@@ -42,6 +42,27 @@ std::optional<QColor> leastMix(const QColor& wanted, const QColor& other,
 
 } // namespace
 
+namespace {
+
+double luminanceOf(int red, int green, int blue)
+{
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+void include(LuminanceRange& range, double luminance, QRgb pixel)
+{
+    if (luminance < range.darkest) {
+        range.darkest = luminance;
+        range.darkestColour = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    }
+    if (luminance > range.lightest) {
+        range.lightest = luminance;
+        range.lightestColour = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    }
+}
+
+} // namespace
+
 QColor mixed(const QColor& from, const QColor& to, double share)
 {
     const auto channel
@@ -52,30 +73,35 @@ QColor mixed(const QColor& from, const QColor& to, double share)
 
 void LuminanceRange::add(const QColor& colour)
 {
-    const double luminance = relativeLuminance(colour);
-    if (luminance < darkest) {
-        darkest = luminance;
-        darkestColour = colour.toRgb();
-    }
-    if (luminance > lightest) {
-        lightest = luminance;
-        lightestColour = colour.toRgb();
-    }
+    include(*this, relativeLuminance(colour), colour.toRgb().rgb());
 }
 
 double relativeLuminance(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+    return luminanceOf(rgb.red(), rgb.green(), rgb.blue());
 }
 
 LuminanceRange luminanceRange(const QImage& image, const QRect& area)
 {
     LuminanceRange range;
     const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            range.add(image.pixelColor(x, y));
+    const QImage::Format format = image.format();
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+    const bool direct
+        = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || premultiplied;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            // The usual pictures' pixels are read as they are stored; a premultiplied pixel that
+            // is not opaque goes through QColor, which undoes the premultiplication.
+            const QRgb pixel = direct ? row[x] : 0;
+            if (direct && (!premultiplied || qAlpha(pixel) == 255))
+                include(range, luminanceOf(qRed(pixel), qGreen(pixel), qBlue(pixel)), pixel);
+            else
+                range.add(image.pixelColor(x, y));
+        }
+    }
     return range;
 }
 

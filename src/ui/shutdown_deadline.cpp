@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/shutdown_deadline.h"
 
+#include <QGuiApplication>
+
 #include <csignal>
 #include <sys/time.h>
 #include <unistd.h>
@@ -37,6 +39,20 @@ void ShutdownDeadline::arm(int exitStatus, std::chrono::milliseconds limit)
     sigaction(SIGALRM, &action, nullptr);
     setAlarm(limit);
     m_armed = true;
+}
+
+void ShutdownDeadline::armAtLastWindowClosed(QGuiApplication& app)
+{
+    QObject::connect(
+        &app, &QGuiApplication::lastWindowClosed, &app, [this] { arm(0, afterClose); });
+}
+
+void ShutdownDeadline::settle(int exitStatus)
+{
+    if (m_armed)
+        statusAtDeadline = exitStatus;
+    else
+        arm(exitStatus, afterClose);
 }
 
 ShutdownDeadline::~ShutdownDeadline()

@@ -132,7 +132,7 @@ constexpr EventRow events[] = {
 };
 
 constexpr WindowDescription description {
-    .caption = "Quorvell Tintwell 1.0",
+    .caption = "Quorvell Tintwell " TINTWELL_VERSION,
     .clientWidth = 4200,
     .clientHeight = 2550,
     .picture = ":/tintwell/background.jpg",

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,25 +80,52 @@ TYPED_TEST(ClipboardContract, SourceHandsOutTheSameClipboardEveryTime)
     EXPECT_EQ(&this->rig.source().clipboard(), &this->rig.source().clipboard());
 }
 
-// The window confirms a copy with what the clipboard took, as the put reports it: once per put,
-// and nothing once the clipboard was cleared after it.
+// What the Qt clipboard reports of its puts, in order.
+struct Reports {
+    using How = platform::qt::QtClipboard::How;
+
+    Reports()
+        : connection(QObject::connect(&platform::qt::clipboardSource().qtClipboard(),
+            &platform::qt::QtClipboard::copied,
+            [this](const QString& text, How how) { seen.emplace_back(text, how); }))
+    {
+    }
+    ~Reports() { QObject::disconnect(connection); }
+
+    std::vector<std::pair<QString, How>> seen;
+    QMetaObject::Connection connection;
+};
+
+// The news of a copy is told what the clipboard took, as the put reports it: once per put that
+// stayed, with the text read back, and nothing for a clear.
 TEST(QtClipboard, ReportsTheTextEachPutLeftOnce)
 {
+    using How = Reports::How;
     platform::qt::QtClipboard& clipboard = platform::qt::clipboardSource().qtClipboard();
-    (void)clipboard.takeCopied();
-    EXPECT_EQ(clipboard.takeCopied(), std::nullopt) << "nothing was put yet";
+    Reports reports;
 
     clipboard.setText("#14608E");
-    EXPECT_EQ(clipboard.takeCopied(), QStringLiteral("#14608E"));
-    EXPECT_EQ(clipboard.takeCopied(), std::nullopt);
-
-    clipboard.setText("20,96,142");
     clipboard.setText("not a colour");
-    EXPECT_EQ(clipboard.takeCopied(), QStringLiteral("not a colour"));
-
-    clipboard.setText("20,96,142");
     clipboard.clear();
-    EXPECT_EQ(clipboard.takeCopied(), std::nullopt);
+    EXPECT_EQ(reports.seen,
+        (std::vector<std::pair<QString, How>> { { QStringLiteral("#14608E"), How::Copied },
+            { QStringLiteral("not a colour"), How::Copied } }));
+}
+
+// A put without input is still a copy where the window system lets the program check it, as
+// the offscreen platform does. (Where it cannot, on Wayland, the end-to-end offer test sees it
+// reported as an offer.)
+TEST(QtClipboard, ReportsAPutWithoutInputAsACopyWhereItCanBeChecked)
+{
+    using How = Reports::How;
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    Reports reports;
+    {
+        const platform::qt::PutsWithoutInput withoutInput;
+        platform::qt::clipboardSource().qtClipboard().setText("20,96,142");
+    }
+    EXPECT_EQ(reports.seen,
+        (std::vector<std::pair<QString, How>> { { QStringLiteral("20,96,142"), How::Copied } }));
 }
 
 // Another owner that takes the clipboard back the moment it changes: the put fails, and there
@@ -105,7 +133,7 @@ TEST(QtClipboard, ReportsTheTextEachPutLeftOnce)
 TEST(QtClipboard, ReportsNothingForAPutThatDidNotStay)
 {
     platform::qt::QtClipboard& clipboard = platform::qt::clipboardSource().qtClipboard();
-    (void)clipboard.takeCopied();
+    Reports reports;
     QClipboard* system = QGuiApplication::clipboard();
     const auto takeOver = QObject::connect(system, &QClipboard::dataChanged, system, [system] {
         if (system->text() != QStringLiteral("taken over"))
@@ -113,7 +141,7 @@ TEST(QtClipboard, ReportsNothingForAPutThatDidNotStay)
     });
     EXPECT_THROW(clipboard.setText("#14608E"), platform::ControlError);
     QObject::disconnect(takeOver);
-    EXPECT_EQ(clipboard.takeCopied(), std::nullopt);
+    EXPECT_TRUE(reports.seen.empty());
 }
 
 } // namespace

@@ -33,10 +33,10 @@ inline constexpr std::string_view notice = testing_support::notice; // expected_
 inline constexpr std::string_view hiddenNoticeName = "Notice";
 
 // The news below a copy label after a copy of the start colour.
-inline constexpr std::string_view copiedHex = "Copied #14608E";
-inline constexpr std::string_view copiedRgb = "Copied 20,96,142";
+inline constexpr std::string_view newsOfHexCopy = "Copied #14608E";
+inline constexpr std::string_view newsOfRgbCopy = "Copied 20,96,142";
 // ... where the program cannot check that the clipboard kept the text.
-inline constexpr std::string_view offeredHex = "Offered #14608E to the clipboard";
+inline constexpr std::string_view newsOfHexOffer = "Offered #14608E to the clipboard";
 
 // The first line of the failure message box, one per action that can fail.
 inline constexpr std::string_view couldNotUpdate = "Could not update the colour.";

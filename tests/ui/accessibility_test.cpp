@@ -5,7 +5,7 @@
 // press action runs the same procedure as a click.
 
 #include "support/user_texts.h"
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -207,10 +207,10 @@ TEST_P(PressToCopy, PutsTheFieldTextOnTheClipboard)
     EXPECT_TRUE(reports.empty());
 
     // The same news as a click gives, as a tooltip a screen reader meets when it appears.
-    const auto& bubble = window().copyConfirmation();
+    const auto& bubble = window().news();
     ASSERT_TRUE(bubble.isVisible());
     QAccessibleInterface* news
-        = QAccessible::queryAccessibleInterface(const_cast<ui::CopyConfirmation*>(&bubble));
+        = QAccessible::queryAccessibleInterface(const_cast<ui::CopyNews*>(&bubble));
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->role(), QAccessible::ToolTip);
     EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("Copied %1").arg(c.text));

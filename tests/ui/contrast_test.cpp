@@ -9,7 +9,7 @@
 
 #include "support/colour_schemes.h"
 #include "support/contrast.h"
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -213,7 +213,7 @@ TEST_P(UnderScheme, TheNewsOfACopyReadsOnItsBox)
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return window().isActiveWindow(); }, 10000));
     click(rectOf("rgbTEXT").center());
-    auto& news = const_cast<ui::CopyConfirmation&>(window().copyConfirmation());
+    auto& news = const_cast<ui::CopyNews&>(window().news());
     ASSERT_TRUE(news.isVisible());
     // The news never takes the activation, but it speaks for the active window: it is drawn as
     // it shows, over the window the user just clicked.

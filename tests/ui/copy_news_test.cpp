@@ -5,7 +5,7 @@
 // AT-SPI from another process, tests/e2e/accessibility: Qt passes accessibility events on only
 // where a platform bridge is active, which the offscreen platform has not.)
 
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -25,7 +25,7 @@ bool becomesActive(QWidget& widget)
 
 class CopyNews : public StartedWindow {
 protected:
-    const ui::CopyConfirmation& news() { return window().copyConfirmation(); }
+    const ui::CopyNews& news() { return window().news(); }
 };
 
 struct WindowGoes {
@@ -71,7 +71,8 @@ TEST_P(NewsGoesWithTheWindow, AlsoWhenItCameWhileAnotherWindowWasActive)
     other.activateWindow();
     ASSERT_TRUE(becomesActive(other));
     auto& label = window().control<QWidget>("rgbTEXT");
-    const_cast<ui::CopyConfirmation&>(news()).confirm(QStringLiteral("20,96,142"), label);
+    const_cast<ui::CopyNews&>(news()).tell(
+        QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
     ASSERT_TRUE(news().isVisible());
 
     GetParam().act(window());
@@ -118,7 +119,8 @@ TEST_F(CopyNews, ShowsForACopyMadeWhileAnotherWindowIsActive)
     other.activateWindow();
     ASSERT_TRUE(becomesActive(other));
     auto& label = window().control<QWidget>("rgbTEXT");
-    const_cast<ui::CopyConfirmation&>(news()).confirm(QStringLiteral("20,96,142"), label);
+    const_cast<ui::CopyNews&>(news()).tell(
+        QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
     QCoreApplication::processEvents();
     EXPECT_TRUE(news().isVisible());
 }
@@ -126,13 +128,13 @@ TEST_F(CopyNews, ShowsForACopyMadeWhileAnotherWindowIsActive)
 TEST_F(CopyNews, NoNewsOnAHiddenOrMinimisedWindow)
 {
     auto& label = window().control<QWidget>("rgbTEXT");
-    auto& bubble = const_cast<ui::CopyConfirmation&>(news());
+    auto& bubble = const_cast<ui::CopyNews&>(news());
     window().showMinimized();
     QCoreApplication::processEvents();
-    bubble.confirm(QStringLiteral("20,96,142"), label);
+    bubble.tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
     EXPECT_FALSE(news().isVisible()) << "news over a minimised window";
     window().hide();
-    bubble.confirm(QStringLiteral("20,96,142"), label);
+    bubble.tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
     EXPECT_FALSE(news().isVisible()) << "news over a hidden window";
 }
 

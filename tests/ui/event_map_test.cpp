@@ -5,7 +5,7 @@
 #include "support/contrast.h"
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -282,11 +282,11 @@ TEST_F(EventMap, CopyLabelsPutTheFieldTextsOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "20,255,142");
 }
 
-TEST_F(EventMap, ACopyIsConfirmedBesideItsLabelForAWhileThenTheWindowIsAsBefore)
+TEST_F(EventMap, ACopyIsNewsBesideItsLabelForAWhileThenTheWindowIsAsBefore)
 {
     const Snapshot before = snapshot();
     const QImage pixelsBefore = window().grab().toImage();
-    const ui::CopyConfirmation& bubble = window().copyConfirmation();
+    const ui::CopyNews& bubble = window().news();
     ASSERT_FALSE(bubble.isVisible());
 
     click(rectOf("hrxTEXT").center());
@@ -316,18 +316,18 @@ TEST_F(EventMap, ACopyIsConfirmedBesideItsLabelForAWhileThenTheWindowIsAsBefore)
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(EventMap, AFailedCopyIsReportedAndNotConfirmed)
+TEST_F(EventMap, AFailedCopyIsReportedAndIsNoNews)
 {
     testing_support::qtFailures().failAt("Clipboard", "setText");
     click(rectOf("rgbTEXT").center());
     testing_support::qtFailures().clear();
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_FALSE(window().copyConfirmation().isVisible());
+    EXPECT_FALSE(window().news().isVisible());
 }
 
 // Another owner that takes the clipboard back the moment it changes, as some clipboard tools do:
-// the text never stays, so the copy is reported and not confirmed.
-TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedNotConfirmed)
+// the text never stays, so the copy is reported and is no news.
+TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedAndIsNoNews)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString theirs = QStringLiteral("taken over");
@@ -344,7 +344,7 @@ TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedNotConfirmed)
     EXPECT_EQ(reports[0].object, "Clipboard");
     EXPECT_EQ(reports[0].operation, "setText");
     EXPECT_EQ(reports[0].status, static_cast<int>(platform::Status::ClipboardLost));
-    EXPECT_FALSE(window().copyConfirmation().isVisible());
+    EXPECT_FALSE(window().news().isVisible());
     EXPECT_EQ(clipboard->text(), theirs);
 }
 
@@ -369,11 +369,11 @@ TEST(EventRows, RunTheProcedureNamedAfterTheirControlAndNotification)
 
 // The news follows the copy the notification made, never an earlier one: here a copy made
 // outside any notification, then a click that copies nothing.
-TEST_F(EventMap, OnlyANotificationThatCopiedIsConfirmed)
+TEST_F(EventMap, OnlyANotificationThatCopiedIsNews)
 {
     window().form().hrxTEXT_Click();
     click(rectOf("About").center());
-    EXPECT_FALSE(window().copyConfirmation().isVisible());
+    EXPECT_FALSE(window().news().isVisible());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");
 }
 

@@ -7,7 +7,7 @@
 // rectangles hold differing pixels.
 
 #include "support/reference_pictures.h"
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ protected:
         // The pointer rests on the bare picture, where nothing shows that it hovers.
         QTest::mouseMove(window().windowHandle(), QPoint(270, 100));
         QImage image = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
-        auto* news = window().findChild<ui::CopyConfirmation*>();
+        auto* news = window().findChild<ui::CopyNews*>();
         if (news && news->isVisible()) {
             QPainter painter(&image);
             painter.drawPixmap(window().mapFromGlobal(news->pos()), news->grab());
@@ -61,7 +61,7 @@ protected:
         for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls)
             rects.push_back(
                 { std::string(control->name), rectOf(std::string(control->name).c_str()) });
-        const ui::CopyConfirmation& news = window().copyConfirmation();
+        const ui::CopyNews& news = window().news();
         if (news.isVisible())
             rects.push_back(
                 { "the copy news", QRect(window().mapFromGlobal(news.pos()), news.size()) });

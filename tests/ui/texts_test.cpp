@@ -5,7 +5,7 @@
 
 #include "support/failure_plan.h"
 #include "support/user_texts.h"
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 #include "ui/failure_dialog.h"
 #include "window_fixture.h"
 
@@ -83,17 +83,18 @@ TEST_F(UserTexts, TheHiddenNoticeShowsNothingAndIsStillNamed)
 
 TEST_F(UserTexts, ACopyIsNewsOfExactlyWhatWasCopied)
 {
-    const ui::CopyConfirmation& news = window().copyConfirmation();
+    const ui::CopyNews& news = window().news();
     click(rectOf("hrxTEXT").center());
-    EXPECT_EQ(news.text(), text(texts::copiedHex));
+    EXPECT_EQ(news.text(), text(texts::newsOfHexCopy));
     click(rectOf("rgbTEXT").center());
-    EXPECT_EQ(news.text(), text(texts::copiedRgb));
+    EXPECT_EQ(news.text(), text(texts::newsOfRgbCopy));
     EXPECT_EQ(accessible("About").text(QAccessible::Name), text(texts::notice));
 
     // A copy the program cannot check is news of an offer only.
-    ui::CopyConfirmation offer(window());
-    offer.confirm(QStringLiteral("#14608E"), window().control<QWidget>("hrxTEXT"), false);
-    EXPECT_EQ(offer.text(), text(texts::offeredHex));
+    ui::CopyNews offer(window());
+    offer.tell(QStringLiteral("#14608E"), ui::CopyNews::How::Offered,
+        window().control<QWidget>("hrxTEXT"));
+    EXPECT_EQ(offer.text(), text(texts::newsOfHexOffer));
 }
 
 // A refused copy in a window that reports as the program does: one box, one line on standard

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMetaObject>
 
 #include <utility>
 
@@ -14,10 +15,16 @@ namespace platform::qt {
 
 namespace {
 
+// Wayland has owners too, but a put there is offered later and cannot be checked (see the
+// header), so only X11's are.
 bool platformHasClipboardOwners()
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform == u"xcb" || platform.startsWith(u"wayland");
+    return QGuiApplication::platformName() == u"xcb";
+}
+
+bool offersOncePerInput()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 } // namespace
@@ -36,24 +43,67 @@ QClipboard& QtClipboard::system(std::string_view operation)
 
 void QtClipboard::clear()
 {
-    system("clear").clear(QClipboard::Clipboard);
-    m_copied.reset();
+    QClipboard& clipboard = system("clear");
+    if (offersOncePerInput()) {
+        offerAfterInput(Offer::Clear, QString());
+        return;
+    }
+    clipboard.clear(QClipboard::Clipboard);
 }
 
 void QtClipboard::setText(std::string_view text)
 {
     QClipboard& clipboard = system("setText");
     const QString expected = toQString(text);
+    if (offersOncePerInput()) {
+        offerAfterInput(Offer::Text, expected);
+        emit copied(expected, reportedHow());
+        return;
+    }
     clipboard.setText(expected, QClipboard::Clipboard);
-    QString taken = clipboard.text(QClipboard::Clipboard);
+    const QString taken = clipboard.text(QClipboard::Clipboard);
     if (taken != expected || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
         throw ControlError(name, interfaceId, "setText", Status::ClipboardLost);
-    m_copied = std::move(taken);
+    emit copied(taken, reportedHow());
 }
 
-std::optional<QString> QtClipboard::takeCopied()
+void QtClipboard::offerAfterInput(Offer offer, const QString& text)
 {
-    return std::exchange(m_copied, std::nullopt);
+    const bool queued = m_offer != Offer::None;
+    m_offer = offer;
+    m_offerText = text;
+    // A queued call runs once the window system's events read so far have all been delivered,
+    // so every click that came with this one has had its say by then.
+    if (!queued)
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this] { offerNow(); }, Qt::QueuedConnection);
+}
+
+void QtClipboard::offerNow()
+{
+    const Offer offer = std::exchange(m_offer, Offer::None);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (offer == Offer::Text)
+        clipboard->setText(m_offerText, QClipboard::Clipboard);
+    else if (offer == Offer::Clear)
+        clipboard->clear(QClipboard::Clipboard);
+}
+
+QtClipboard::How QtClipboard::reportedHow()
+{
+    // A put without input is only an offer where such a put cannot be checked.
+    const bool checked = !PutsWithoutInput::active() || checksCopiesWithoutInput();
+    return checked ? How::Copied : How::Offered;
+}
+
+PutsWithoutInput::PutsWithoutInput()
+{
+    ++depth;
+}
+
+PutsWithoutInput::~PutsWithoutInput()
+{
+    --depth;
 }
 
 IClipboard& QtClipboardSource::clipboard()

@@ -10,32 +10,73 @@
 // another client set one after our last input, as after a screen reader's press action) and
 // ignores it silently, with no error and no cancelled event, so Qt keeps its data source and
 // text() and ownsClipboard() still report success.
+//
+// On Wayland, what is put or cleared goes to the compositor once the input being handled has
+// been handled, last put or clear winning. Qt offers every selection with the serial of the
+// latest input it has read, and a compositor takes only one selection per serial: two clicks
+// that reach a busy program together would offer two, the second refused, and Weston, which
+// keeps a copy of each offer, would put back the empty copy of the first one, which the second
+// replaced before Weston could read it. Only the newest put is ever offered.
+//
+// Each put that succeeds reports once what it left on the clipboard and how (copied(text, how)):
+// Copied, or Offered where the put came without input and the window system cannot check such
+// a put (Wayland). Whatever shows or speaks news of a copy listens to that report and asks
+// nothing afterwards.
 
 #include "platform/control_operations.h"
 
+#include <QObject>
 #include <QString>
-
-#include <optional>
 
 class QClipboard;
 
 namespace platform::qt {
 
-class QtClipboard final : public IClipboard {
+class QtClipboard final : public QObject, public IClipboard {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view name = "Clipboard";
+
+    // How a put left its text: checked as this process's clipboard content, or only offered
+    // (see checksCopiesWithoutInput).
+    enum class How { Copied, Offered };
+    Q_ENUM(How)
 
     void clear() override;
     void setText(std::string_view text) override;
 
-    // The text the last put left on the clipboard, as read back from it, or nothing when no put
-    // succeeded since the last call: each copy is reported once.
-    std::optional<QString> takeCopied();
+signals:
+    // Once per put that succeeded, with the text as read back from the clipboard (on Wayland,
+    // the text offered).
+    void copied(const QString& text, platform::qt::QtClipboard::How how);
 
 private:
-    static QClipboard& system(std::string_view operation);
+    enum class Offer { None, Clear, Text };
 
-    std::optional<QString> m_copied;
+    static QClipboard& system(std::string_view operation);
+    static How reportedHow();
+    // Wayland: what the compositor gets once the input being handled has been handled.
+    void offerAfterInput(Offer offer, const QString& text);
+    void offerNow();
+
+    Offer m_offer = Offer::None;
+    QString m_offerText;
+};
+
+// While one lives, puts come without real input (a screen reader's press action, say) and are
+// reported as offers where such a put cannot be checked. Scopes nest.
+class PutsWithoutInput {
+public:
+    PutsWithoutInput();
+    ~PutsWithoutInput();
+    PutsWithoutInput(const PutsWithoutInput&) = delete;
+    PutsWithoutInput& operator=(const PutsWithoutInput&) = delete;
+
+    static bool active() { return depth > 0; }
+
+private:
+    static inline int depth = 0;
 };
 
 // The process-wide object that hands out the clipboard; it needs a running QGuiApplication.
@@ -44,7 +85,7 @@ public:
     static constexpr std::string_view name = "Global";
 
     IClipboard& clipboard() override;
-    // The same clipboard, for what only the Qt one tells (takeCopied), without an operation.
+    // The same clipboard without an operation, for listening to its reports.
     QtClipboard& qtClipboard() { return m_clipboard; }
 
 private:

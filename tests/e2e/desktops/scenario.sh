@@ -72,11 +72,12 @@ start_app() {
     track_pid "$APP_PID"
 }
 
-# await_configure <way> <on|off>: waits (up to 2 s) for the compositor's next configure of the
-# window, from the program's protocol log, and records the last one.
+# await_configure <way> <on|off>: waits for the compositor's next configure of the window, from
+# the program's protocol log, and records the last one. Up to 20 s: a busy machine may take
+# seconds to answer (2 s were once too few for mutter's maximise).
 await_configure() {
     local before=${CONFIGURES:-0} now
-    for _ in $(seq 20); do
+    for _ in $(seq 200); do
         now=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
         [ "$now" -gt "$before" ] && break
         sleep 0.1
@@ -89,29 +90,16 @@ await_configure() {
 find_window() {
     await_swatch "$SCREEN" "$1" 100 || return 1
     if [ "$DT_KIND" = x11 ]; then
-        WIN=$(window_titled "$PROGRAM_TITLE")
+        WIN=$(window_titled "$WINDOW_TITLE")
         [ -n "$WIN" ] || return 1
     fi
 }
 
-# Pointer input at a point of the client area, real input through the desktop. A nested
-# compositor's X11 backend may take the pointer's position only when it enters its window and
-# follow relative motion after that, so on those the pointer first leaves that window.
-at() {
-    if [ "$DT_KIND" = wayland ]; then
-        local width height
-        read -r width height < <(xwininfo -id "$SCREEN" \
-            | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-        xdotool mousemove --window "$SCREEN" $((width + 10)) $((height + 10))
-    fi
-    xdotool mousemove --window "$SCREEN" $((LEFT + $1)) $((TOP + $2))
-}
-click_at() {
-    at "$1" "$2"
-    xdotool click 1
-}
-copy_rgb() { click_at $(centre rgbTEXT); }
-copy_hex() { click_at $(centre hrxTEXT); }
+# Pointer input at a point of the client area, real input through the desktop; on a nested
+# Wayland compositor the pointer first leaves its window (see pointer_to).
+leave_first() { [ "$DT_KIND" = wayland ] && echo leave; }
+at() { pointer_to "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
+click_at() { click_in "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
 # The background picture right of the fields and below the swatch: a click there raises and
 # activates the window but moves no focus inside it. The pointer is moved there in two steps: a
 # nested compositor may take the first motion into its window as the entry alone.

@@ -1,21 +1,36 @@
 // SPDX-License-Identifier: MIT
-// Prints the main window's layout, from its description, as shell variables: the client area's
-// size (CLIENT_W, CLIENT_H) and each control's rectangle in pixels at scale 1 (scrR_X, scrR_Y,
-// scrR_W, scrR_H, ...). The scripts that drive the built program source it and compute where
-// to click from these rectangles, so a layout change moves their clicks with it. Expected texts
-// and colours never come from here.
+// Prints the main window's layout, from its description, as shell variables: the window's title
+// (WINDOW_TITLE, by which the scripts find the window), the client area's size (CLIENT_W,
+// CLIENT_H) and each control's rectangle in pixels at scale 1 (scrR_X, scrR_Y, scrR_W, scrR_H,
+// ...). The scripts that drive the built program source it and compute where to click from
+// these rectangles, so a layout change moves their clicks with it. Expected texts and colours
+// never come from here.
 // Usage: print_layout [output file]   (standard output without one)
 
 #include "ui/window_description.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
 int pixels(int twips)
 {
     return twips / ui::twipsPerPixel;
+}
+
+// The text in single quotes for the shell, each quote in it written as '\''.
+std::string shellQuoted(std::string_view text)
+{
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
 }
 
 } // namespace
@@ -30,6 +45,7 @@ int main(int argc, char** argv)
     const ui::WindowDescription& window = ui::quorvellFormDescription();
     std::fprintf(
         out, "# The window's layout in pixels at scale 1, printed from its description.\n");
+    std::fprintf(out, "WINDOW_TITLE=%s\n", shellQuoted(window.caption).c_str());
     std::fprintf(
         out, "CLIENT_W=%d CLIENT_H=%d\n", pixels(window.clientWidth), pixels(window.clientHeight));
     for (const ui::ControlDescription* control : window.controls) {

@@ -3,7 +3,8 @@
 # The built program as a native Wayland client: a Weston compositor runs nested in a window on
 # the X server (its X11 backend gives it a seat with a pointer), the program is found in a
 # screenshot of Weston's output, a copy label is clicked with real input through Weston, and
-# the clipboard is read by another Wayland client (wl-paste).
+# the clipboard is read by another Wayland client (wl-paste), also after two clicks that reach
+# the program together.
 # Usage: wayland_e2e.sh <tintwell binary>
 set -euo pipefail
 
@@ -27,6 +28,15 @@ copy_rgb
 expect_clipboard '20,96,142' "RGB | Copy ->"
 copy_hex
 expect_clipboard '#14608E' "HEX | Copy ->"
+# Two clicks that reach a busy program together (held stopped while both are sent, so the
+# compositor queues them): the copy of the last one is what the clipboard holds, not nothing.
+kill -STOP "$app_pid"
+copy_hex
+copy_rgb
+kill -CONT "$app_pid"
+expect_clipboard '20,96,142' "HEX | Copy -> then RGB | Copy -> reaching the program together"
+copy_hex
+expect_clipboard '#14608E' "HEX | Copy ->, after those"
 types=$(timeout 3 wl-paste --list-types | tr '\n' ' ')
 for type in $types; do
     case $type in

@@ -19,7 +19,7 @@ show_logs() {
 # weston_harness_start <tintwell binary>: the tools, the layout and a display of the test's own.
 weston_harness_start() {
     app=$1
-    require_tools weston wl-copy wl-paste xdotool import convert
+    require_tools weston wl-copy wl-paste xdotool xwininfo import convert
     load_layout "$app"
     start_private_display
 }
@@ -68,21 +68,10 @@ locate_window() {
 }
 
 # point_at <x> <y>: puts the pointer at that point of the window's client area (negative y is
-# the title bar). The pointer first leaves Weston's window: Weston's X11 backend takes the
-# pointer's position only when it enters, and follows relative motion after that.
-point_at() {
-    xdotool mousemove --window "$output" $((weston_width + 10)) $((weston_height + 10))
-    xdotool mousemove --window "$output" $((left + $1)) $((top + $2))
-}
+# the title bar), entering Weston's window afresh (see pointer_to).
+point_at() { pointer_to "$output" $((left + $1)) $((top + $2)) leave; }
 
 # click_at <x> <y>: a real click there, which Weston passes to the program as Wayland events.
-click_at() {
-    point_at "$1" "$2"
-    xdotool click 1
-}
-copy_rgb() { click_at $(centre rgbTEXT); }
-copy_hex() { click_at $(centre hrxTEXT); }
+click_at() { click_in "$output" $((left + $1)) $((top + $2)) leave; }
 
 clipboard() { wayland_clipboard; }
-
-expect_clipboard() { await_output "$2" "$1" 50 clipboard; }

@@ -8,6 +8,7 @@ set -euo pipefail
 app=$1
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/session.sh"
 require_tools xdotool
+load_layout "$app"
 start_private_display
 log=$WORK/app.log
 show_logs() { [ -s "$log" ] && sed 's/^/  app: /' "$log"; return 0; }

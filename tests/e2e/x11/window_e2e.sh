@@ -26,12 +26,8 @@ start_program
 
 clipboard() { x11_clipboard; }
 
-expect_clipboard() { await_output "$2" "$1" 50 clipboard; }
-
-click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
-# A label's middle, or any point of a control: clicks follow the layout.
-copy_rgb() { click_at $(centre rgbTEXT); }
-copy_hex() { click_at $(centre hrxTEXT); }
+# Any point of the client area: clicks follow the layout.
+click_at() { click_in "$win" "$1" "$2"; }
 key() { xdotool key --delay 30 "$@"; }
 # Keys and clicks reach the program in order, but a key with a modifier may still be on its way
 # when the copy label is clicked: the copy is repeated until the text is there, with a bound.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/copy_confirmation.h"
+#include "ui/copy_news.h"
 
 #include "ui/readable_colour.h"
 
@@ -43,7 +43,7 @@ QColor boxForText(const QColor& wanted, const QColor& text)
 
 } // namespace
 
-CopyConfirmation::CopyConfirmation(QWidget& window)
+CopyNews::CopyNews(QWidget& window, platform::qt::QtClipboard* clipboard)
     : QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
 {
     // A tooltip window of its own, so it may reach past the window's edge and never shifts a
@@ -62,26 +62,49 @@ CopyConfirmation::CopyConfirmation(QWidget& window)
     setFont(window.font());
     m_hide.setSingleShot(true);
     m_hide.setInterval(shownFor);
-    connect(&m_hide, &QTimer::timeout, this, &CopyConfirmation::dismiss);
+    connect(&m_hide, &QTimer::timeout, this, &CopyNews::dismiss);
     // A window of its own is not hidden with its parent: the news goes with the window.
     window.installEventFilter(this);
+    if (clipboard)
+        connect(clipboard, &platform::qt::QtClipboard::copied, this, &CopyNews::reported);
 }
 
-void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool checked)
+CopyNews::Place::Place(CopyNews& news, const QWidget& control)
+    : m_news(news)
+    , m_previous(news.m_place)
+{
+    m_news.m_place = &control;
+}
+
+CopyNews::Place::~Place()
+{
+    m_news.m_place = m_previous;
+}
+
+void CopyNews::reported(const QString& text, How how)
+{
+    // A put made outside a notification (by a test, say) has no control to show below.
+    if (!m_place)
+        return;
+    tell(text, how, *m_place);
+}
+
+void CopyNews::tell(const QString& text, How how, const QWidget& below)
 {
     // A window that is hidden or minimised already shows no news: it would stand alone on the
     // desktop.
     const QWidget* window = parentWidget();
     if (!window->isVisible() || window->isMinimized())
         return;
-    const QString news = checked ? QStringLiteral("Copied %1").arg(copied)
-                                 : QStringLiteral("Offered %1 to the clipboard").arg(copied);
+    const QString news = how == How::Copied
+        ? QStringLiteral("Copied %1").arg(text)
+        : QStringLiteral("Offered %1 to the clipboard").arg(text);
     setText(news);
     setWindowTitle(news);
     setAccessibleName(news);
     takeReadableColours();
     adjustSize();
-    move(label.mapToGlobal(QPoint(0, label.height() + 2)));
+    move(below.mapToGlobal(QPoint(0, below.height() + 2)));
     show();
     raise();
     takeNoInput();
@@ -94,13 +117,13 @@ void CopyConfirmation::confirm(const QString& copied, const QWidget& label, bool
     m_hide.start();
 }
 
-void CopyConfirmation::dismiss()
+void CopyNews::dismiss()
 {
     m_hide.stop();
     hide();
 }
 
-void CopyConfirmation::takeReadableColours()
+void CopyNews::takeReadableColours()
 {
     // The news never becomes the active window, so Qt would draw it in the scheme's inactive
     // colours, which some schemes make faint (#323232 on #646464). It speaks for the window the
@@ -118,7 +141,7 @@ void CopyConfirmation::takeReadableColours()
     setPalette(colours);
 }
 
-void CopyConfirmation::takeNoInput()
+void CopyNews::takeNoInput()
 {
     QWindow* handle = windowHandle();
     if (!handle)
@@ -139,7 +162,7 @@ void CopyConfirmation::takeNoInput()
     }
 }
 
-bool CopyConfirmation::eventFilter(QObject* watched, QEvent* event)
+bool CopyNews::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && isVisible()) {
         const auto* window = static_cast<const QWidget*>(watched);
