@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -314,6 +315,28 @@ TEST_F(EventMap, ACopyIsConfirmedBesideItsLabelForAWhileThenTheWindowIsAsBefore)
     EXPECT_EQ(after, before);
     EXPECT_EQ(window().grab().toImage(), pixelsBefore);
     EXPECT_TRUE(reports.empty());
+}
+
+// A second copy late in the first one's news shows its news for the whole time again, counted
+// from the second copy, not what was left of the first one's.
+TEST_F(EventMap, ASecondCopyLateInTheNewsShowsItsNewsForTheWholeTime)
+{
+    const ui::CopyConfirmation& bubble = window().copyConfirmation();
+    const auto shownFor = ui::CopyConfirmation::shownFor;
+    click(rectOf("hrxTEXT").center());
+    QTest::qWait(static_cast<int>((shownFor * 2 / 3).count()));
+    ASSERT_TRUE(bubble.isVisible()) << "the first news went early";
+
+    QElapsedTimer sinceSecond;
+    click(rectOf("rgbTEXT").center());
+    sinceSecond.start();
+    EXPECT_EQ(bubble.text(), "Copied 20,96,142");
+    while (bubble.isVisible() && sinceSecond.elapsed() < 10 * shownFor.count())
+        QTest::qWait(10);
+    EXPECT_FALSE(bubble.isVisible());
+    // Qt's timers may fire up to 5 % early.
+    EXPECT_GE(sinceSecond.elapsed(), (shownFor * 9 / 10).count())
+        << "the news went with the first copy's time";
 }
 
 TEST_F(EventMap, AFailedCopyIsReportedAndNotConfirmed)
