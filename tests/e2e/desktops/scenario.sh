@@ -73,11 +73,12 @@ start_app() {
 }
 
 # await_configure <way> <on|off>: waits for the compositor's next configure of the window, from
-# the program's protocol log, and records the last one. Up to 20 s: a busy machine may take
-# seconds to answer (2 s were once too few for mutter's maximise).
+# the program's protocol log, and records the last one. Up to 5 s: a busy machine may take
+# seconds to answer (2 s were once too few for mutter's maximise), and a desktop that ignores a
+# request sends none, so every such request costs the whole bound.
 await_configure() {
     local before=${CONFIGURES:-0} now
-    for _ in $(seq 200); do
+    for _ in $(seq 50); do
         now=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
         [ "$now" -gt "$before" ] && break
         sleep 0.1
