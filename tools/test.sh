@@ -89,8 +89,10 @@ run_ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # program that an end-to-end script started is not lost in that script's log, and any report
 # fails the run. Left out: packaging (checks the install, not the code), reliability (memory
 # growth and system-call traces measure the sanitizers themselves; LeakSanitizer cannot run
-# under strace) and desktops (the desktop matrix checks how each desktop treats the window; the
-# program's own paths it runs are the e2e tests' ones, and a second pass would double its time).
+# under strace), desktops (the desktop matrix checks how each desktop treats the window; the
+# program's own paths it runs are the e2e tests' ones, and a second pass would double its time)
+# and performance (an instrumented program's instruction count says nothing of the program's,
+# and valgrind cannot run one).
 sanitize_build="$root/build-sanitize"
 echo "== sanitizers ($sanitize_build)"
 (
@@ -110,7 +112,7 @@ echo "== sanitizers ($sanitize_build)"
     cmake --build "$sanitize_build" -j "$(nproc)"
     status=0
     run_ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" \
-        --label-exclude 'packaging|reliability|desktops' || status=$?
+        --label-exclude 'packaging|reliability|desktops|performance' || status=$?
     if compgen -G "$reports/*" >/dev/null; then
         cat "$reports"/* >&2
         echo "sanitizer reports: $(ls "$reports" | wc -l), see above" >&2

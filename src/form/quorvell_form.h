@@ -23,6 +23,13 @@ struct Channels {
     color::Channel red, green, blue;
 };
 
+// An accessor of QuorvellForm: the control's operations, by the control's name.
+#define TINTWELL_FORM_CONTROL_ACCESSOR(Interface, name)                                            \
+    Interface& name()                                                                              \
+    {                                                                                              \
+        return m_controls.name;                                                                    \
+    }
+
 class QuorvellForm {
 public:
     static constexpr std::string_view notice = "Released into the public domain.";
@@ -31,18 +38,10 @@ public:
 
     explicit QuorvellForm(const FormControls& controls);
 
-    platform::ITextBox& txtHex() { return m_controls.txtHex; }
-    platform::ITextBox& txtRGB() { return m_controls.txtRGB; }
-    platform::IScrollBar& scrB() { return m_controls.scrB; }
-    platform::IScrollBar& scrG() { return m_controls.scrG; }
-    platform::IScrollBar& scrR() { return m_controls.scrR; }
-    platform::ILabel& About() { return m_controls.About; }
-    platform::ILabel& rgbTEXT() { return m_controls.rgbTEXT; }
-    platform::ILabel& hrxTEXT() { return m_controls.hrxTEXT; }
-    platform::ILabel& lblB() { return m_controls.lblB; }
-    platform::ILabel& lblG() { return m_controls.lblG; }
-    platform::ILabel& lblR() { return m_controls.lblR; }
-    platform::ILabel& lblColor() { return m_controls.lblColor; }
+    // One accessor per control, in the order of their identifiers (TINTWELL_FORM_CONTROLS in
+    // form_controls.h): txtHex(), txtRGB(), scrB(), scrG(), scrR(), About(), rgbTEXT(),
+    // hrxTEXT(), lblB(), lblG(), lblR(), lblColor().
+    TINTWELL_FORM_CONTROLS(TINTWELL_FORM_CONTROL_ACCESSOR);
 
     // Repaints the swatch and writes both fields; the code comes from the stored pairs.
     void makeRGB();
@@ -76,6 +75,8 @@ private:
     std::string m_hexB;
     bool m_aboutShown = false;
 };
+
+#undef TINTWELL_FORM_CONTROL_ACCESSOR
 
 // A procedure that a notification can run, as reports name it.
 struct Procedure {

@@ -82,6 +82,15 @@ icon_sizes() {
 await_output "_NET_WM_ICON sizes" "32x32 48x48 64x64 128x128 256x256 " 50 icon_sizes
 echo "ok: _NET_WM_ICON holds 32, 48, 64, 128 and 256 once each"
 
+# Nothing is typed into the window and its background is shipped decoded: the process maps no
+# input method or compose table and no image reader, only the platform plug-in (which shows that
+# the process looked at is the program).
+maps=$(cat "/proc/$pid/maps")
+[[ $maps == *platforms/libqxcb.so* ]] || fail "process $pid maps no libqxcb: not the program?"
+unneeded=$(grep -oE '(platforminputcontexts|imageformats)/[^ ]+\.so' <<<"$maps" | sort -u | tr '\n' ' ' || true)
+[[ -z $unneeded ]] || fail "plug-ins loaded that the window does not need: $unneeded"
+echo "ok: no input method and no image reader loaded"
+
 echo "== copy at start"
 printf 'held by another program' | xclip -selection clipboard -i
 expect_clipboard 'held by another program' "another program's text"
