@@ -5,6 +5,7 @@
 #include "support/contrast.h"
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
+#include "support/user_texts.h"
 #include "ui/copy_news.h"
 #include "window_fixture.h"
 
@@ -304,7 +305,9 @@ TEST_F(EventMap, ACopyIsNewsBesideItsLabelForAWhileThenTheWindowIsAsBefore)
     // Unlike a tooltip it stays when the pointer moves on; a second copy renews it.
     QTest::mouseMove(window().windowHandle(), QPoint(270, 20));
     click(rectOf("rgbTEXT").center());
-    EXPECT_EQ(bubble.text(), QString::fromLatin1(texts::newsOfRgbCopy));
+    EXPECT_EQ(bubble.text(),
+        QString::fromLatin1(testing_support::texts::newsOfRgbCopy.data(),
+            static_cast<qsizetype>(testing_support::texts::newsOfRgbCopy.size())));
     QTest::qWait(1000);
     EXPECT_TRUE(bubble.isVisible());
 
@@ -332,7 +335,9 @@ TEST_F(EventMap, ASecondCopyLateInTheNewsShowsItsNewsForTheWholeTime)
     QElapsedTimer sinceSecond;
     click(rectOf("rgbTEXT").center());
     sinceSecond.start();
-    EXPECT_EQ(bubble.text(), QString::fromLatin1(texts::newsOfRgbCopy));
+    EXPECT_EQ(bubble.text(),
+        QString::fromLatin1(testing_support::texts::newsOfRgbCopy.data(),
+            static_cast<qsizetype>(testing_support::texts::newsOfRgbCopy.size())));
     while (bubble.isVisible() && sinceSecond.elapsed() < 10 * shownFor.count())
         QTest::qWait(10);
     EXPECT_FALSE(bubble.isVisible());
