@@ -305,9 +305,9 @@ poll_equal "$(hex_text "$RED")" 30 clipboard \
     && ok copy "HEX | Copy -> gives exactly '$POLLED'" \
     || bad copy "HEX | Copy -> gave '$POLLED', expected '$(hex_text "$RED")'"
 
-# The confirmation after a copy: a small window next to the label for about 1.5 s.
+# The news of a copy: a small window next to the label for about 1.5 s.
 below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
-confirmation() {
+news_showing() {
     if [ "$DT_KIND" = x11 ]; then
         xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
     else
@@ -315,8 +315,8 @@ confirmation() {
     fi
 }
 # The pointer rests away from the labels, whose tooltips would show below them, and the HEX
-# copy's confirmation goes first, so the picture below the labels is the plain one. The
-# confirmation must stay when the pointer moves on at once.
+# copy's news goes first, so the picture below the labels is the plain one. The news must
+# stay when the pointer moves on at once.
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 sleep 2
 plain=$(below_label)
@@ -327,13 +327,13 @@ if [ "$DT_KIND" = x11 ]; then
 else
     shown=shown
 fi
-if poll_equal "$shown" 20 confirmation; then
-    ok copy "a confirmation shows ($shown)"
-    poll_equal '' 50 confirmation \
-        && ok copy "the confirmation goes again" \
-        || bad copy "the confirmation is still there after 5 s"
+if poll_equal "$shown" 20 news_showing; then
+    ok copy "the news shows ($shown)"
+    poll_equal '' 50 news_showing \
+        && ok copy "the news goes again" \
+        || bad copy "the news is still there after 5 s"
 else
-    bad copy "no confirmation '$shown' after the copy (saw '$POLLED')"
+    bad copy "no news '$shown' after the copy (saw '$POLLED')"
 fi
 
 # Both copy orders, the second click within 0.3 s of the first, on the edge of the other label
@@ -387,7 +387,7 @@ news_box_pixels() {
 }
 news_seen() {
     if [ "$DT_KIND" = x11 ]; then
-        [ -n "$(confirmation)" ]
+        [ -n "$(news_showing)" ]
     else
         [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]
     fi
