@@ -1,12 +1,47 @@
 // SPDX-License-Identifier: MIT
 #include "ui/copy_news.h"
 
+#include "ui/readable_colour.h"
+
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 
 namespace ui {
+
+namespace {
+
+// How much of a pixel the faintest stroke of the news covers: its characters have no stroke
+// placed between two pixel columns, and the faintest, the tail of a comma, covers about three
+// fifths of a pixel.
+constexpr double newsStroke = 0.6;
+
+// Whether the text, drawn with strokes that cover newsStroke of a pixel, reads on the box.
+bool readsOn(const QColor& text, const QColor& box)
+{
+    LuminanceRange behind;
+    behind.add(box);
+    return lowestContrast(mixed(text, box, 1.0 - newsStroke), behind) >= textContrast;
+}
+
+// The wanted box if the text reads on it; otherwise the box mixed with as little white as makes
+// the text read, or else with as little black; if neither can, the one of white and black the
+// text stands out more from.
+QColor boxForText(const QColor& wanted, const QColor& text)
+{
+    if (readsOn(text, wanted))
+        return wanted;
+    for (const QColor& other : { QColor(Qt::white), QColor(Qt::black) })
+        for (int step = 1; step <= 64; ++step) {
+            const QColor candidate = mixed(wanted, other, step / 64.0);
+            if (readsOn(text, candidate))
+                return candidate;
+        }
+    return relativeLuminance(text) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+} // namespace
 
 CopyNews::CopyNews(QWidget& window, platform::qt::QtClipboard* clipboard)
     : QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
@@ -56,6 +91,11 @@ void CopyNews::reported(const QString& text, How how)
 
 void CopyNews::tell(const QString& text, How how, const QWidget& below)
 {
+    // A window that is hidden or minimised already shows no news: it would stand alone on the
+    // desktop.
+    const QWidget* window = parentWidget();
+    if (!window->isVisible() || window->isMinimized())
+        return;
     const QString news = how == How::Copied
         ? QStringLiteral("Copied %1").arg(text)
         : QStringLiteral("Offered %1 to the clipboard").arg(text);
@@ -63,6 +103,7 @@ void CopyNews::tell(const QString& text, How how, const QWidget& below)
     setText(news);
     setWindowTitle(news);
     setAccessibleName(news);
+    takeReadableColours();
     adjustSize();
     move(below.mapToGlobal(QPoint(0, below.height() + 2)));
     show();
@@ -85,6 +126,24 @@ void CopyNews::dismiss()
 {
     m_hide.stop();
     hide();
+}
+
+void CopyNews::takeReadableColours()
+{
+    // The news never becomes the active window, so Qt would draw it in the scheme's inactive
+    // colours, which some schemes make faint (#323232 on #646464). It speaks for the window the
+    // user just used, in that window's active colours; where the scheme's text does not read on
+    // its box as drawn, the box moves away from the text (lighter first) just far enough. Taken
+    // at each copy, so a scheme changed while the program runs is followed.
+    QPalette colours = QApplication::palette(this);
+    const QColor text = colours.color(QPalette::Active, QPalette::ToolTipText).toRgb();
+    const QColor wanted = colours.color(QPalette::Active, QPalette::ToolTipBase).toRgb();
+    const QColor box = boxForText(wanted, text);
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        colours.setColor(group, QPalette::ToolTipText, text);
+        colours.setColor(group, QPalette::ToolTipBase, box);
+    }
+    setPalette(colours);
 }
 
 void CopyNews::takeNoInput()
@@ -110,9 +169,28 @@ void CopyNews::takeNoInput()
 
 bool CopyNews::eventFilter(QObject* watched, QEvent* event)
 {
-    // Qt sends the window a hide event also when it is minimised or closed.
-    if (watched == parent() && event->type() == QEvent::Hide && isVisible())
-        dismiss();
+    if (watched == parent() && isVisible()) {
+        const auto* window = static_cast<const QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Hide: // Qt sends one also when the window is minimised or closed on X11
+            dismiss();
+            break;
+        case QEvent::WindowStateChange:
+            if (window->isMinimized())
+                dismiss();
+            break;
+        case QEvent::ActivationChange:
+            // Wayland tells a client nothing when its window is minimised (KWin, Weston) or
+            // moved off the screen (sway's scratchpad); all that reaches the program is that the
+            // window is no longer active. The news is about what the user just did in it, so it
+            // goes when the user turns to something else.
+            if (!window->isActiveWindow())
+                dismiss();
+            break;
+        default:
+            break;
+        }
+    }
     return QLabel::eventFilter(watched, event);
 }
 

@@ -5,11 +5,13 @@
 // copied ("Copied #14608E"). It listens to the clipboard's report of each put and tells what the
 // report says, below the control whose notification is being delivered (see Place); a put made
 // outside a notification is no news. Unlike a tooltip it stays for shownFor whatever the pointer
-// does, then hides by itself, and at once when the window is hidden, closed or minimised; it
-// takes no input on any window system and covers the window only while it shows, so the window
-// is exactly as it was afterwards. Its timer runs only while it shows. A screen reader is told
-// once that it starts showing each time it shows new news, as a notification named by its text,
-// which screen readers speak whatever their settings.
+// does, then hides by itself, and at once when the window is hidden, closed, minimised or stops
+// being the active window; a hidden or minimised window gets no news. It takes no input on any
+// window system and covers the window only while it shows, so the window is exactly as it was
+// afterwards. Its timer runs only while it shows. It is drawn in the active window's colours,
+// its box moved away from the text where that would not read. A screen reader is told once that
+// it starts showing each time it shows new news, as a notification named by its text, which
+// screen readers speak whatever their settings.
 
 #include "platform/qt/qt_clipboard.h"
 
@@ -57,6 +59,8 @@ protected:
 private:
     void reported(const QString& text, How how);
     void dismiss();
+    // The active colours of the scheme for the text and its box, made to read.
+    void takeReadableColours();
     // Leaves the shown news without an input area, so the pointer passes through to whatever
     // lies below.
     void takeNoInput();

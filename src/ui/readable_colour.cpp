@@ -28,21 +28,13 @@ double linear(int channel)
     return table[static_cast<std::size_t>(channel)];
 }
 
-QColor mixed(const QColor& from, const QColor& to, double share)
-{
-    const auto channel
-        = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-        channel(from.blue(), to.blue()));
-}
-
 // The least mix of the wanted colour with the other that reaches the contrast, in 64 steps.
-std::optional<QColor> leastMix(
-    const QColor& wanted, const QColor& other, const LuminanceRange& behind, double contrast)
+std::optional<QColor> leastMix(const QColor& wanted, const QColor& other,
+    const LuminanceRange& behind, double contrast, double coverage)
 {
     for (int step = 1; step <= 64; ++step) {
         const QColor candidate = mixed(wanted, other, step / 64.0);
-        if (lowestContrast(candidate, behind) >= contrast)
+        if (lowestDrawnContrast(candidate, behind, coverage) >= contrast)
             return candidate;
     }
     return std::nullopt;
@@ -57,17 +49,31 @@ double luminanceOf(int red, int green, int blue)
     return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
 }
 
-void include(LuminanceRange& range, double luminance)
+void include(LuminanceRange& range, double luminance, QRgb pixel)
 {
-    range.darkest = std::min(range.darkest, luminance);
-    range.lightest = std::max(range.lightest, luminance);
+    if (luminance < range.darkest) {
+        range.darkest = luminance;
+        range.darkestColour = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    }
+    if (luminance > range.lightest) {
+        range.lightest = luminance;
+        range.lightestColour = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    }
 }
 
 } // namespace
 
+QColor mixed(const QColor& from, const QColor& to, double share)
+{
+    const auto channel
+        = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+        channel(from.blue(), to.blue()));
+}
+
 void LuminanceRange::add(const QColor& colour)
 {
-    include(*this, relativeLuminance(colour));
+    include(*this, relativeLuminance(colour), colour.toRgb().rgb());
 }
 
 double relativeLuminance(const QColor& colour)
@@ -91,7 +97,7 @@ LuminanceRange luminanceRange(const QImage& image, const QRect& area)
             // is not opaque goes through QColor, which undoes the premultiplication.
             const QRgb pixel = direct ? row[x] : 0;
             if (direct && (!premultiplied || qAlpha(pixel) == 255))
-                include(range, luminanceOf(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+                include(range, luminanceOf(qRed(pixel), qGreen(pixel), qBlue(pixel)), pixel);
             else
                 range.add(image.pixelColor(x, y));
         }
@@ -112,22 +118,36 @@ double lowestContrast(const QColor& colour, const LuminanceRange& behind)
     return 1.0;
 }
 
-QColor readableOn(const QColor& wanted, const LuminanceRange& behind, double contrast)
+double lowestDrawnContrast(const QColor& colour, const LuminanceRange& behind, double coverage)
+{
+    if (behind.empty() || coverage >= 1.0)
+        return lowestContrast(colour, behind);
+    // A stroke blended with the darkest pixel behind it is at its darkest, with the lightest at
+    // its lightest; either may be the one that stands out least.
+    return std::min(lowestContrast(mixed(colour, behind.darkestColour, 1.0 - coverage), behind),
+        lowestContrast(mixed(colour, behind.lightestColour, 1.0 - coverage), behind));
+}
+
+QColor readableOn(
+    const QColor& wanted, const LuminanceRange& behind, double contrast, double coverage)
 {
     const QColor colour = wanted.toRgb();
-    if (lowestContrast(colour, behind) >= contrast)
+    if (lowestDrawnContrast(colour, behind, coverage) >= contrast)
         return colour;
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
-    const std::optional<QColor> lighter = leastMix(colour, white, behind, contrast);
-    const std::optional<QColor> darker = leastMix(colour, black, behind, contrast);
+    const std::optional<QColor> lighter = leastMix(colour, white, behind, contrast, coverage);
+    const std::optional<QColor> darker = leastMix(colour, black, behind, contrast, coverage);
     // Lighter first: all this program draws sits on a dark picture, so a lighter colour also
     // stands out from the picture around it (a frame darkened to black would merge with it).
     if (lighter)
         return *lighter;
     if (darker)
         return *darker;
-    return lowestContrast(white, behind) >= lowestContrast(black, behind) ? white : black;
+    return lowestDrawnContrast(white, behind, coverage)
+            >= lowestDrawnContrast(black, behind, coverage)
+        ? white
+        : black;
 }
 
 } // namespace ui

@@ -27,7 +27,8 @@ QColor resolve(const ColourSpec& colour, const QPalette& palette, const Luminanc
         return platform::qt::toQColor(colour.value);
     case ColourSpec::Source::System:
         if (colour.value == highlightTextColour)
-            return readableOn(palette.color(QPalette::HighlightedText), behind, textContrast);
+            return readableOn(
+                palette.color(QPalette::HighlightedText), behind, textContrast, faintestStroke);
         throw std::invalid_argument("unsupported system colour " + std::to_string(colour.value));
     case ColourSpec::Source::Default:
         break;

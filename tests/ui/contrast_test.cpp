@@ -1,27 +1,35 @@
 // SPDX-License-Identifier: MIT
 // What the window draws over its fixed dark picture reads under every colour scheme, measured
-// from rendered pixels: the captions reach the text contrast against the picture behind them,
-// the focus frame's pixels the focus contrast against the same pixels without the focus, and
-// the channel letters keep their own colours. TINTWELL_SCHEME_SHOTS=<folder> keeps the pictures
-// for a person to look at.
+// from rendered pixels: every character of the captions reaches the text contrast against the
+// picture behind it as drawn (its most contrasting pixel, not the solid colour), and so does
+// every character of a copy's news against its box, in the active window's colours; the focus
+// frame's pixels reach the focus contrast against the same pixels without the focus; the channel
+// letters keep their own colours. TINTWELL_SCHEME_SHOTS=<folder> keeps the pictures for a person
+// to look at.
 
 #include "support/colour_schemes.h"
 #include "support/contrast.h"
+#include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace {
 
 using testing_support::ColourScheme;
 using testing_support::contrastRatio;
 using testing_support::StartedWindow;
+
+// How much a pixel must differ from the background to belong to a character.
+constexpr double glyphThreshold = 1.2;
 
 } // namespace
 
@@ -107,6 +115,68 @@ double lowestAgainst(const QColor& colour, const QImage& plain, const QRect& box
     return lowest;
 }
 
+// A text as a reader sees it, character by character. The pixels the text changed by at least
+// a fifth in contrast are grouped into runs of columns that touch (so faint anti-aliased fringes
+// between letters do not join them, and an accent or the dot of an "i" stays with its letter).
+// A character's stroke is its most contrasting pixel as drawn: anti-aliasing blends every pixel
+// of a thin, slanted or half-pixel-placed stroke with what lies behind it, so this can be well
+// below the text's solid colour. It reads at the lowest contrast of that stroke against the
+// background's pixels in the character's box, one pixel around.
+struct Glyph {
+    QRect box;
+    QColor stroke;
+    double contrast = 0;
+};
+
+std::vector<Glyph> glyphsOf(const QImage& shown, const QImage& plain, const QRect& area)
+{
+    const auto changed = [&](int x, int y) {
+        return contrastRatio(shown.pixelColor(x, y), plain.pixelColor(x, y)) >= glyphThreshold;
+    };
+    std::vector<Glyph> glyphs;
+    Glyph glyph;
+    double strongest = 0;
+    const auto close = [&] {
+        if (glyph.box.isEmpty())
+            return;
+        glyph.contrast
+            = lowestAgainst(glyph.stroke, plain, glyph.box.adjusted(-1, -1, 1, 1) & plain.rect());
+        glyphs.push_back(glyph);
+        glyph = Glyph();
+        strongest = 0;
+    };
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool any = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (!changed(x, y))
+                continue;
+            any = true;
+            glyph.box |= QRect(x, y, 1, 1);
+            const double ratio = contrastRatio(shown.pixelColor(x, y), plain.pixelColor(x, y));
+            if (ratio > strongest) {
+                strongest = ratio;
+                glyph.stroke = shown.pixelColor(x, y);
+            }
+        }
+        if (!any)
+            close();
+    }
+    close();
+    return glyphs;
+}
+
+// Every character of a text reaches the text contrast; the text left a few characters at all.
+void expectEveryGlyphReads(const QImage& shown, const QImage& plain, const QRect& area)
+{
+    const std::vector<Glyph> glyphs = glyphsOf(shown, plain, area);
+    EXPECT_GE(glyphs.size(), 3U) << "the text left too few characters to measure";
+    for (const Glyph& glyph : glyphs)
+        EXPECT_GE(glyph.contrast, testing_support::minimumTextContrast)
+            << "the character at (" << glyph.box.x() << ", " << glyph.box.y() << ") "
+            << glyph.box.width() << "x" << glyph.box.height() << ", its stroke "
+            << glyph.stroke.name().toStdString();
+}
+
 TEST_P(UnderScheme, CaptionsReadOnThePictureAndLettersKeepTheirColours)
 {
     const QImage shown = shot("window");
@@ -122,11 +192,7 @@ TEST_P(UnderScheme, CaptionsReadOnThePictureAndLettersKeepTheirColours)
 
     for (const char* control : { "rgbTEXT", "hrxTEXT", "About" }) {
         SCOPED_TRACE(control);
-        const Drawn drawn = drawnText(shown, plain, devicePixels(control, shown));
-        ASSERT_TRUE(drawn.colour.isValid()) << "the caption left no pixel changed";
-        EXPECT_GE(
-            lowestAgainst(drawn.colour, plain, drawn.box), testing_support::minimumTextContrast)
-            << "caption colour " << drawn.colour.name().toStdString();
+        expectEveryGlyphReads(shown, plain, devicePixels(control, shown));
     }
 
     // The letters are drawn in their fixed colours whatever the scheme; the most fully covered
@@ -140,6 +206,29 @@ TEST_P(UnderScheme, CaptionsReadOnThePictureAndLettersKeepTheirColours)
         EXPECT_LE(std::abs(drawn.green() - colour.green()), 24) << drawn.name().toStdString();
         EXPECT_LE(std::abs(drawn.blue() - colour.blue()), 24) << drawn.name().toStdString();
     }
+}
+
+TEST_P(UnderScheme, TheNewsOfACopyReadsOnItsBox)
+{
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window().isActiveWindow(); }, 10000));
+    click(rectOf("rgbTEXT").center());
+    auto& news = const_cast<ui::CopyNews&>(window().news());
+    ASSERT_TRUE(news.isVisible());
+    // The news never takes the activation, but it speaks for the active window: it is drawn as
+    // it shows, over the window the user just clicked.
+    const QImage shown = news.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = news.text();
+    news.setText(QString());
+    const QImage plain = news.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    news.setText(text);
+    const QString folder = qEnvironmentVariable("TINTWELL_SCHEME_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        shown.save(QStringLiteral("%1/%2-news.png").arg(folder, GetParam().name));
+    const qreal scale = shown.devicePixelRatio();
+    const QRectF inside(news.contentsRect());
+    expectEveryGlyphReads(shown, plain,
+        QRectF(inside.topLeft() * scale, inside.size() * scale).toAlignedRect() & shown.rect());
 }
 
 TEST_P(UnderScheme, TheFocusFrameStandsOutFromTheBarWithoutIt)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The news of a copy goes with the window: when the window is hidden, closed or minimised, at
-// once and for good. (What a screen reader hears of it is checked over AT-SPI from another
-// process, tests/e2e/accessibility: Qt passes accessibility events on only where a platform
-// bridge is active, which the offscreen platform has not.)
+// The news of a copy goes with the window: when the window is hidden, closed, minimised or stops
+// being the active window (all Wayland tells a program of a minimise), at once and for good; a
+// hidden or minimised window gets no news. (What a screen reader hears of it is checked over
+// AT-SPI from another process, tests/e2e/accessibility: Qt passes accessibility events on only
+// where a platform bridge is active, which the offscreen platform has not.)
 
 #include "ui/copy_news.h"
 #include "window_fixture.h"
@@ -15,6 +16,12 @@
 namespace {
 
 using testing_support::StartedWindow;
+
+// Activation comes from the window system after the request: waited for, generously.
+bool becomesActive(QWidget& widget)
+{
+    return QTest::qWaitFor([&widget] { return widget.isActiveWindow(); }, 10000);
+}
 
 class CopyNews : public StartedWindow {
 protected:
@@ -54,11 +61,82 @@ TEST_P(NewsGoesWithTheWindow, AtOnceAndForGood)
     EXPECT_EQ(news().text(), "Copied #14608E");
 }
 
+TEST_P(NewsGoesWithTheWindow, AlsoWhenItCameWhileAnotherWindowWasActive)
+{
+    // A screen reader's press copies without activating the window; the window going away
+    // then changes no activation, and the news must still go with it.
+    QWidget other;
+    other.setGeometry(window().geometry().translated(0, window().height() + 40));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(becomesActive(other));
+    auto& label = window().control<QWidget>("rgbTEXT");
+    const_cast<ui::CopyNews&>(news()).tell(
+        QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    ASSERT_TRUE(news().isVisible());
+
+    GetParam().act(window());
+    EXPECT_FALSE(news().isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(news().isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, NewsGoesWithTheWindow,
     testing::Values(WindowGoes { "Hidden", [](QWidget& w) { w.hide(); } },
         WindowGoes { "Closed", [](QWidget& w) { w.close(); } },
         WindowGoes { "Minimised", [](QWidget& w) { w.showMinimized(); } }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(CopyNews, GoesWhenAnotherWindowBecomesActive)
+{
+    window().activateWindow();
+    ASSERT_TRUE(becomesActive(window()));
+    click(rectOf("rgbTEXT").center());
+    ASSERT_TRUE(news().isVisible());
+
+    QWidget other;
+    other.setGeometry(window().geometry().translated(0, window().height() + 40));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(becomesActive(other));
+    EXPECT_FALSE(news().isVisible());
+
+    // Active again, a copy is news again.
+    window().activateWindow();
+    ASSERT_TRUE(becomesActive(window()));
+    EXPECT_FALSE(news().isVisible());
+    click(rectOf("hrxTEXT").center());
+    EXPECT_TRUE(news().isVisible());
+}
+
+TEST_F(CopyNews, ShowsForACopyMadeWhileAnotherWindowIsActive)
+{
+    // A screen reader's press reaches the window without activating it: the news still shows,
+    // and stays while the activation stays elsewhere.
+    QWidget other;
+    other.setGeometry(window().geometry().translated(0, window().height() + 40));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(becomesActive(other));
+    auto& label = window().control<QWidget>("rgbTEXT");
+    const_cast<ui::CopyNews&>(news()).tell(
+        QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(news().isVisible());
+}
+
+TEST_F(CopyNews, NoNewsOnAHiddenOrMinimisedWindow)
+{
+    auto& label = window().control<QWidget>("rgbTEXT");
+    auto& bubble = const_cast<ui::CopyNews&>(news());
+    window().showMinimized();
+    QCoreApplication::processEvents();
+    bubble.tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    EXPECT_FALSE(news().isVisible()) << "news over a minimised window";
+    window().hide();
+    bubble.tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    EXPECT_FALSE(news().isVisible()) << "news over a hidden window";
+}
 
 TEST_F(CopyNews, StaysWhileTheWindowOnlyLosesTheFocusOrMoves)
 {

@@ -5,11 +5,13 @@
 #include "support/contrast.h"
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
+#include "support/user_texts.h"
 #include "ui/copy_news.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -303,7 +305,9 @@ TEST_F(EventMap, ACopyIsNewsBesideItsLabelForAWhileThenTheWindowIsAsBefore)
     // Unlike a tooltip it stays when the pointer moves on; a second copy renews it.
     QTest::mouseMove(window().windowHandle(), QPoint(270, 20));
     click(rectOf("rgbTEXT").center());
-    EXPECT_EQ(bubble.text(), "Copied 20,96,142");
+    EXPECT_EQ(bubble.text(),
+        QString::fromLatin1(testing_support::texts::newsOfRgbCopy.data(),
+            static_cast<qsizetype>(testing_support::texts::newsOfRgbCopy.size())));
     QTest::qWait(1000);
     EXPECT_TRUE(bubble.isVisible());
 
@@ -316,6 +320,30 @@ TEST_F(EventMap, ACopyIsNewsBesideItsLabelForAWhileThenTheWindowIsAsBefore)
     EXPECT_EQ(after, before);
     EXPECT_EQ(window().grab().toImage(), pixelsBefore);
     EXPECT_TRUE(reports.empty());
+}
+
+// A second copy late in the first one's news shows its news for the whole time again, counted
+// from the second copy, not what was left of the first one's.
+TEST_F(EventMap, ASecondCopyLateInTheNewsShowsItsNewsForTheWholeTime)
+{
+    const ui::CopyNews& bubble = window().news();
+    const auto shownFor = ui::CopyNews::shownFor;
+    click(rectOf("hrxTEXT").center());
+    QTest::qWait(static_cast<int>((shownFor * 2 / 3).count()));
+    ASSERT_TRUE(bubble.isVisible()) << "the first news went early";
+
+    QElapsedTimer sinceSecond;
+    click(rectOf("rgbTEXT").center());
+    sinceSecond.start();
+    EXPECT_EQ(bubble.text(),
+        QString::fromLatin1(testing_support::texts::newsOfRgbCopy.data(),
+            static_cast<qsizetype>(testing_support::texts::newsOfRgbCopy.size())));
+    while (bubble.isVisible() && sinceSecond.elapsed() < 10 * shownFor.count())
+        QTest::qWait(10);
+    EXPECT_FALSE(bubble.isVisible());
+    // Qt's timers may fire up to 5 % early.
+    EXPECT_GE(sinceSecond.elapsed(), (shownFor * 9 / 10).count())
+        << "the news went with the first copy's time";
 }
 
 TEST_F(EventMap, AFailedCopyIsReportedAndIsNoNews)

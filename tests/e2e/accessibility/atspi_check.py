@@ -92,7 +92,7 @@ def find_window(application):
 
 
 def find_news(application, text):
-    """The copy confirmation, a top-level notification of the program, while it shows."""
+    """The news of a copy, a top-level notification of the program, while it shows."""
     for window in application:
         if (window is not None and window.getRoleName() == "notification"
                 and window.name == text and window.getState().contains(pyatspi.STATE_SHOWING)):

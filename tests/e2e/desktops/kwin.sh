@@ -62,3 +62,4 @@ dt_request() {
 dt_settle() { await_configure "$@"; }
 
 dt_close() { kwin_script "workspace.activeClient.closeWindow();"; }
+dt_minimise() { kwin_script "workspace.activeClient.minimized = true;"; }

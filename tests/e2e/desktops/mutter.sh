@@ -37,3 +37,4 @@ dt_close() {
     activate
     key alt+F4
 }
+dt_minimise() { qt_minimise_button; }

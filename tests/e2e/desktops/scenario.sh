@@ -73,11 +73,12 @@ start_app() {
 }
 
 # await_configure <way> <on|off>: waits for the compositor's next configure of the window, from
-# the program's protocol log, and records the last one. Up to 20 s: a busy machine may take
-# seconds to answer (2 s were once too few for mutter's maximise).
+# the program's protocol log, and records the last one. Up to 5 s: a busy machine may take
+# seconds to answer (2 s were once too few for mutter's maximise), and a desktop that ignores a
+# request sends none, so every such request costs the whole bound.
 await_configure() {
     local before=${CONFIGURES:-0} now
-    for _ in $(seq 200); do
+    for _ in $(seq 50); do
         now=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
         [ "$now" -gt "$before" ] && break
         sleep 0.1
@@ -206,6 +207,30 @@ declare -F dt_window_facts >/dev/null && dt_window_facts
 size=$(client_size)
 [ "$size" = 280x170 ] && ok window "client area 280x170" || bad window "client area $size"
 note window "decoration: $(decoration)"
+# No maximise where the size cannot change. On X11 the window manager publishes what it lets the
+# user do with the window; on Wayland the window asks for one size as both its least and its
+# most, which a desktop that draws the title bar reads (Qt's own title bar, on Weston and
+# mutter, draws its maximise button all the same: noted).
+if [ "$DT_KIND" = x11 ]; then
+    actions=$(xprop -id "$WIN" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.* = //p')
+    if [ -z "$actions" ]; then
+        note window "the window manager publishes no allowed actions"
+    elif [[ $actions == *_NET_WM_ACTION_MAXIMIZE* ]]; then
+        bad window "the window manager offers maximise: $actions"
+    else
+        ok window "the window manager offers no maximise (allowed: ${actions//_NET_WM_ACTION_/})"
+    fi
+else
+    least=$(grep -o "xdg_toplevel@[0-9]*\.set_min_size([^)]*)" "$APP_LOG" | tail -n 1 | sed 's/.*(//')
+    most=$(grep -o "xdg_toplevel@[0-9]*\.set_max_size([^)]*)" "$APP_LOG" | tail -n 1 | sed 's/.*(//')
+    if [ -n "$least" ] && [ "$least" = "$most" ] && [ "$least" != "0, 0)" ]; then
+        ok window "the window asks for one size, least and most (${least%)})"
+    else
+        bad window "the window does not ask for a fixed size: least '${least%)}', most '${most%)}'"
+    fi
+    [ "$(decoration)" = "Qt's own" ] \
+        && note window "Qt's own title bar draws a maximise button whatever the window asks"
+fi
 
 # ---- 2. keys, a modifier and the wheel on the red bar --------------------------------------
 
@@ -280,9 +305,9 @@ poll_equal "$(hex_text "$RED")" 30 clipboard \
     && ok copy "HEX | Copy -> gives exactly '$POLLED'" \
     || bad copy "HEX | Copy -> gave '$POLLED', expected '$(hex_text "$RED")'"
 
-# The confirmation after a copy: a small window next to the label for about 1.5 s.
+# The news of a copy: a small window next to the label for about 1.5 s.
 below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
-confirmation() {
+news_showing() {
     if [ "$DT_KIND" = x11 ]; then
         xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
     else
@@ -290,8 +315,8 @@ confirmation() {
     fi
 }
 # The pointer rests away from the labels, whose tooltips would show below them, and the HEX
-# copy's confirmation goes first, so the picture below the labels is the plain one. The
-# confirmation must stay when the pointer moves on at once.
+# copy's news goes first, so the picture below the labels is the plain one. The news must
+# stay when the pointer moves on at once.
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 sleep 2
 plain=$(below_label)
@@ -302,13 +327,13 @@ if [ "$DT_KIND" = x11 ]; then
 else
     shown=shown
 fi
-if poll_equal "$shown" 20 confirmation; then
-    ok copy "a confirmation shows ($shown)"
-    poll_equal '' 50 confirmation \
-        && ok copy "the confirmation goes again" \
-        || bad copy "the confirmation is still there after 5 s"
+if poll_equal "$shown" 20 news_showing; then
+    ok copy "the news shows ($shown)"
+    poll_equal '' 50 news_showing \
+        && ok copy "the news goes again" \
+        || bad copy "the news is still there after 5 s"
 else
-    bad copy "no confirmation '$shown' after the copy (saw '$POLLED')"
+    bad copy "no news '$shown' after the copy (saw '$POLLED')"
 fi
 
 # Both copy orders, the second click within 0.3 s of the first, on the edge of the other label
@@ -347,30 +372,140 @@ read -r _ hex_y < <(centre hrxTEXT)
 quick_pair "$rgb_y" $((hrxTEXT_Y + 1)) "$(hex_text "$RED")" "RGB then the top edge of HEX"
 quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX then the bottom edge of RGB"
 
-# The news goes with the window: minimised at once after a copy, it leaves no news floating over
-# other windows for the rest of its 1.5 s. The news is a window of its own only on X11, where
-# another client can look for it by its name.
-if [ "$DT_KIND" = x11 ]; then
-    main_window=$(window_titled "$WINDOW_TITLE")
-    at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-    sleep 2 # no news left from before
-    copy_rgb
-    if poll_equal "Copied $(rgb_text "$RED")" 10 confirmation; then
-        t0=$(now_ms)
-        xdotool windowminimize --sync "$main_window"
-        poll_equal '' 20 confirmation
-        t1=$(now_ms)
-        if [ -z "$POLLED" ] && [ $((t1 - t0)) -lt 1000 ]; then
-            ok copy "minimised after a copy, the news went in $((t1 - t0)) ms"
-        else
-            bad copy "minimised after a copy, the news ('${POLLED:-gone at last}') stayed $((t1 - t0)) ms"
-        fi
+# The news goes with the window: minimised right after a copy, the window leaves no news floating
+# over the desktop for the rest of its 1.5 s, also where the window system tells the program
+# nothing but that the window lost its activation (Wayland). On X11 the news is a window of its
+# own that another client finds by its name; on Wayland it is found by its box's colour in the
+# picture of the screen, just below the label.
+clock_ms() {
+    local t=${EPOCHREALTIME/./}
+    echo $((t / 1000))
+}
+news_box_pixels() {
+    import -window "$SCREEN" -crop "160x28+$((LEFT + rgbTEXT_X))+$((TOP + rgbTEXT_Y + rgbTEXT_H))" \
+        -depth 8 txt:- 2>/dev/null | grep -ci " #$NEWS_BOX"
+}
+news_seen() {
+    if [ "$DT_KIND" = x11 ]; then
+        [ -n "$(news_showing)" ]
     else
-        bad copy "no news to minimise away (saw '$POLLED')"
+        [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]
     fi
-    xdotool windowactivate --sync "$main_window"
+}
+# The colour of the news's box, from a pixel inside its margin while it shows.
+sample_news_box() {
+    local x=$((LEFT + rgbTEXT_X + 2)) y=$((TOP + rgbTEXT_Y + rgbTEXT_H + 2 + 2))
+    NEWS_BOX=$(pixel "$SCREEN" "$x" "$y")
+}
+# news_in_log: true once the program has made the news's popup surface since line LOG_MARK of
+# its protocol log (Wayland): it shows the news, without waiting for a picture of the screen.
+news_in_log() { tail -n "+$LOG_MARK" "$APP_LOG" | grep -q 'xdg_surface@[0-9]*\.get_popup('; }
+news_gone_in_log() { tail -n "+$LOG_MARK" "$APP_LOG" | grep -q 'xdg_popup@[0-9]*\.destroy('; }
+# What the program heard of the minimise (Wayland), from its protocol log since LOG_MARK.
+heard_of_minimise() {
+    tail -n "+$LOG_MARK" "$APP_LOG" \
+        | grep -oE 'wl_keyboard@[0-9]+\.leave|xdg_toplevel@[0-9]+\.configure\([^)]*\)|xdg_popup@[0-9]+\.destroy|xdg_popup@[0-9]+\.popup_done' \
+        | sed 's/@[0-9]*//' | uniq | tr '\n' ' '
+}
+# wayland_news_times: from the protocol log since LOG_MARK, in the log's milliseconds: when the
+# program made the news's popup, when it first heard that the window lost its activation or
+# keyboard focus after that, and when it destroyed the popup ("-" where none).
+wayland_news_times() {
+    tail -n "+$LOG_MARK" "$APP_LOG" | awk '
+        match($0, /^\[ *[0-9]+\.[0-9]+\]/) { t = substr($0, RSTART + 1, RLENGTH - 2) + 0 }
+        /xdg_surface@[0-9]+\.get_popup\(/ && p == "" { p = t; next }
+        p != "" && l == "" && (/wl_keyboard@[0-9]+\.leave\(/ || /xdg_toplevel@[0-9]+\.configure\([^)]*array\[0\]\)/) { l = t }
+        p != "" && d == "" && /xdg_popup@[0-9]+\.destroy\(/ { d = t }
+        END { printf "%s %s %s\n", (p == "" ? "-" : int(p)), (l == "" ? "-" : int(l)), (d == "" ? "-" : int(d)) }'
+}
+# Not every compositor here offers a way back from its minimise to a test (mutter without a
+# shell, sway's scratchpad by criteria only): a fresh program goes on, its configures counted
+# from its start.
+restart_app() {
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null
+    start_and_find
+    CONFIGURES=$(grep -c 'xdg_toplevel@[0-9]*\.configure(' "$APP_LOG")
+    activate
+}
+minimise_after_copy() {
+    local t_click t_gone gone=0 attempt shown heard destroyed
+    if [ "$DT_KIND" = x11 ]; then
+        at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+        sleep 2 # no news left from before
+        at $(centre rgbTEXT)
+        t_click=$(clock_ms)
+        # One xdotool run clicks and minimises 0.2 s later: a process started per step would
+        # cost most of the news's time on a loaded machine. The news shows within that time; one
+        # that a slow program showed later still stands in the look below, or never showed.
+        xdotool click 1 sleep 0.2 windowminimize "$WIN"
+        # The news, once shown, would stay until 1.5 s after it showed, so at least until 1.5 s
+        # after the click: a look that ends before then and finds it gone shows that it went
+        # with the window, however slowly this machine runs the tools that look.
+        for _ in $(seq 60); do
+            news_seen || { t_gone=$(clock_ms); gone=1; break; }
+            sleep 0.05
+        done
+        if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt 1500 ]; then
+            ok copy "minimised after a copy, the news was gone $((t_gone - t_click)) ms after the click"
+        elif [ "$gone" -eq 1 ]; then
+            bad copy "minimised after a copy, the news stayed until its own time ran out: gone by $((t_gone - t_click)) ms after the click"
+        else
+            bad copy "minimised after a copy, the news was still there $(($(clock_ms) - t_click)) ms after the click"
+        fi
+        return
+    fi
+    # Wayland: the program's protocol log tells when it showed the news, when it heard that the
+    # window lost its activation or keyboard focus (all a minimise brings here), and when it
+    # destroyed the news, on its own clock; a picture of the screen then must not show the news.
+    # The minimise must reach the program well within the news's 1.5 s to tell its going with
+    # the window from its own end; a desktop's tool that took longer than a second on a loaded
+    # machine is tried again (up to three times).
+    for attempt in 1 2 3; do
+        at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+        sleep 2 # no news left from before
+        if [ -z "${NEWS_BOX:-}" ]; then
+            copy_rgb
+            at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
+            sleep 0.3
+            sample_news_box
+            sleep 2
+        fi
+        LOG_MARK=$(($(wc -l <"$APP_LOG") + 1))
+        copy_rgb
+        await_success 60 news_in_log || {
+            bad copy "no news to minimise away"
+            return
+        }
+        dt_minimise
+        await_success 60 news_gone_in_log
+        sleep 0.3
+        read -r shown heard destroyed < <(wayland_news_times)
+        note copy "minimised after a copy, the program heard: $(heard_of_minimise)"
+        [ "$heard" != - ] && [ $((heard - shown)) -lt 1000 ] && break
+        note copy "minimised after a copy: the minimise reached the program $([ "$heard" = - ] && echo never || echo "$((heard - shown)) ms") after the news showed (try $attempt)"
+        [ "$attempt" -lt 3 ] && restart_app
+    done
+    if [ "$heard" = - ] || [ $((heard - shown)) -ge 1000 ]; then
+        bad copy "minimised after a copy: the program never heard of the minimise in time (shown $shown, heard $heard)"
+    elif [ "$destroyed" = - ]; then
+        bad copy "minimised after a copy, the news was never taken down"
+    elif [ $((destroyed - heard)) -lt 500 ]; then
+        ok copy "minimised after a copy, the news went $((destroyed - heard)) ms after the window lost its activation ($((destroyed - shown)) ms after it showed)"
+    else
+        bad copy "minimised after a copy, the news stayed $((destroyed - heard)) ms after the window lost its activation, $((destroyed - shown)) ms after it showed"
+    fi
+    if news_seen; then
+        bad copy "minimised after a copy, the screen still shows the news"
+    fi
+}
+minimise_after_copy
+if [ "$DT_KIND" = x11 ]; then
+    xdotool windowactivate --sync "$WIN"
     await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50 \
         || bad copy "the window did not come back after the minimise"
+else
+    restart_app
 fi
 
 # ---- 4. maximise and fullscreen ------------------------------------------------------------

@@ -87,3 +87,5 @@ dt_settle() {
 }
 
 dt_close() { sway_ipc "$SWAY_MATCH kill" >/dev/null; }
+# sway has no minimise: its scratchpad takes the window off the screen instead.
+dt_minimise() { sway_ipc "$SWAY_MATCH move scratchpad" >/dev/null; }

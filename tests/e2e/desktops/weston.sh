@@ -24,3 +24,4 @@ dt_request() {
 }
 
 dt_close() { qt_close_button; }
+dt_minimise() { qt_minimise_button; }

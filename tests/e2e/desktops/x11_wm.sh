@@ -50,3 +50,5 @@ dt_settle() {
 
 dt_close() { key alt+F4; }
 DT_CLOSE_HOW="Alt+F4"
+
+dt_minimise() { xdotool windowminimize "$WIN"; }

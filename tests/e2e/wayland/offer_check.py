@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 from atspi_check import (  # noqa: E402
-    Failure, find_application, find_tooltip, press, run_program, wait_for)
+    Failure, find_application, find_news, press, run_program, wait_for)
 
 
 def controls_of(application):
@@ -25,10 +25,10 @@ def check_offer(app):
     controls = wait_for("the window and its 12 controls", lambda: controls_of(application))
     press(controls["Copy RGB"])
     news = "Offered 20,96,142 to the clipboard"
-    wait_for(f"a tooltip saying {news!r}", lambda: find_tooltip(application, news),
+    wait_for(f"a notification saying {news!r}", lambda: find_news(application, news),
              lambda: [(w.getRoleName(), w.name) for w in application if w is not None])
     print(f"ok: a press without input on Wayland says {news!r}")
-    if find_tooltip(application, "Copied 20,96,142"):
+    if find_news(application, "Copied 20,96,142"):
         raise Failure("the news claims 'Copied' for a copy the program cannot check")
 
 
