@@ -255,8 +255,11 @@ echo "== the notice hidden and shown again by a click"
 mark
 click_on About
 await_said within "$NOTICE_HIDDEN"
+# A second press where the first one was, within the double-click time, is a double click, which
+# the window takes as part of the first click; on a quick machine Orca speaks well within that
+# time. So the second click lands a quarter of the way along the notice, far from the first.
 mark
-click_on About
+xdotool mousemove --window "$win" $((About_X + About_W / 4)) $((About_Y + About_H / 2)) click 1
 await_said within "$NOTICE_TEXT"
 
 echo "== Tab from the last field back to the first bar"
