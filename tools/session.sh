@@ -110,8 +110,8 @@ start_xvfb() {
     # In a session of its own: Ctrl+C in a terminal reaches the whole foreground process group at
     # once, and Xvfb would end at the same moment as the program it serves; the scripts end it
     # after the program instead.
-    local xvfb=(setsid Xvfb -noreset -displayfd 3 -screen 0 "${size}x24" -nolisten tcp)
-    start_and_await Xvfb "$WORK/xvfb.log" 10 xvfb_reported "${xvfb[@]}"
+    start_and_await Xvfb "$WORK/xvfb.log" 10 xvfb_reported \
+        setsid Xvfb -noreset -displayfd 3 -screen 0 "${size}x24" -nolisten tcp
     exec 3>&-
     XVFB_PID=$STARTED_PID
     DISPLAY=":$(tr -d '\n' <"$XVFB_DISPLAY_FILE")"

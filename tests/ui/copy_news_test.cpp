@@ -26,6 +26,24 @@ bool becomesActive(QWidget& widget)
 class CopyNews : public StartedWindow {
 protected:
     const ui::CopyNews& news() { return window().news(); }
+
+    // Shows `other` below the program's window and makes it the active window.
+    void activateOther(QWidget& other)
+    {
+        other.setGeometry(window().geometry().translated(0, window().height() + 40));
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(becomesActive(other));
+    }
+
+    // What a screen reader's press brings: the clipboard's report of a copy of the triple,
+    // shown below "RGB | Copy ->", with no input to the window and no activation.
+    void tellRgbCopyWithoutInput()
+    {
+        auto& label = window().control<QWidget>("rgbTEXT");
+        const_cast<ui::CopyNews&>(news()).tell(
+            QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    }
 };
 
 struct WindowGoes {
@@ -66,13 +84,10 @@ TEST_P(NewsGoesWithTheWindow, AlsoWhenItCameWhileAnotherWindowWasActive)
     // A screen reader's press copies without activating the window; the window going away
     // then changes no activation, and the news must still go with it.
     QWidget other;
-    other.setGeometry(window().geometry().translated(0, window().height() + 40));
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(becomesActive(other));
-    auto& label = window().control<QWidget>("rgbTEXT");
-    const_cast<ui::CopyNews&>(news()).tell(
-        QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    activateOther(other);
+    if (HasFatalFailure())
+        return;
+    tellRgbCopyWithoutInput();
     ASSERT_TRUE(news().isVisible());
 
     GetParam().act(window());
@@ -95,10 +110,9 @@ TEST_F(CopyNews, GoesWhenAnotherWindowBecomesActive)
     ASSERT_TRUE(news().isVisible());
 
     QWidget other;
-    other.setGeometry(window().geometry().translated(0, window().height() + 40));
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(becomesActive(other));
+    activateOther(other);
+    if (HasFatalFailure())
+        return;
     EXPECT_FALSE(news().isVisible());
 
     // Active again, a copy is news again.
@@ -114,13 +128,10 @@ TEST_F(CopyNews, ShowsForACopyMadeWhileAnotherWindowIsActive)
     // A screen reader's press reaches the window without activating it: the news still shows,
     // and stays while the activation stays elsewhere.
     QWidget other;
-    other.setGeometry(window().geometry().translated(0, window().height() + 40));
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(becomesActive(other));
-    auto& label = window().control<QWidget>("rgbTEXT");
-    const_cast<ui::CopyNews&>(news()).tell(
-        QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    activateOther(other);
+    if (HasFatalFailure())
+        return;
+    tellRgbCopyWithoutInput();
     QCoreApplication::processEvents();
     EXPECT_TRUE(news().isVisible());
 }
