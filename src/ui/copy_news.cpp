@@ -45,6 +45,7 @@ QColor boxForText(const QColor& wanted, const QColor& text)
 
 CopyNews::CopyNews(QWidget& window, platform::qt::QtClipboard* clipboard)
     : QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
+    , m_hide(this)
 {
     // A tooltip window of its own, so it may reach past the window's edge and never shifts a
     // control. It neither takes the focus nor catches the pointer: the window system gets it

@@ -8,10 +8,10 @@
 // does, then hides by itself, and at once when the window is hidden, closed, minimised or stops
 // being the active window; a hidden or minimised window gets no news. It takes no input on any
 // window system and covers the window only while it shows, so the window is exactly as it was
-// afterwards. Its timer runs only while it shows. It is drawn in the active window's colours,
-// its box moved away from the text where that would not read. A screen reader is told once that
-// it starts showing each time it shows new news, as a notification named by its text, which
-// screen readers speak whatever their settings.
+// afterwards. Its timer, its one child timer, runs only while it shows. It is drawn in the
+// active window's colours, its box moved away from the text where that would not read. A screen
+// reader is told once that it starts showing each time it shows new news, as a notification
+// named by its text, which screen readers speak whatever their settings.
 
 #include "platform/qt/qt_clipboard.h"
 

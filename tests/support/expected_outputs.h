@@ -3,10 +3,12 @@
 
 // What the window must show for three bar values: the decimal triple, the hex code and the
 // swatch colour, worked out here independently of the program's own formatting, so every test
-// compares against one oracle.
+// compares against one oracle; and the program's own times, written out by hand, which a test
+// that shortens them for speed still checks the program against.
 
 #include "color/color_format.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -42,5 +44,11 @@ inline constexpr PixelArea pressableAreas[] = {
     { "hrxTEXT", 8, 128, 73, 17 }, // 120, 1920, 1095, 255
     { "About", 8, 152, 225, 17 }, // 120, 2280, 3375, 255
 };
+
+// The program's own times, as the design gives them: the news of a copy shows for 1.5 s, and
+// the program waits at most 0.8 s after its window closed (for a clipboard manager) before it
+// ends, so it is gone within a second of the close.
+inline constexpr std::chrono::milliseconds newsShownFor { 1500 };
+inline constexpr std::chrono::milliseconds shutdownAfterClose { 800 };
 
 } // namespace testing_support

@@ -1,21 +1,32 @@
 // SPDX-License-Identifier: MIT
-// The news of a copy goes with the window: when the window is hidden, closed, minimised or stops
-// being the active window (all Wayland tells a program of a minimise), at once and for good; a
-// hidden or minimised window gets no news. (What a screen reader hears of it is checked over
-// AT-SPI from another process, tests/e2e/accessibility: Qt passes accessibility events on only
-// where a platform bridge is active, which the offscreen platform has not.)
+// The news of a copy shows for its 1.5 s, counted from the latest copy, below the label of that
+// copy and wide enough for its text, also when a copy of the other value comes late in the
+// earlier news's time. It goes with the window: when the window is hidden, closed, minimised or
+// stops being the active window (all Wayland tells a program of a minimise), at once and for
+// good; a hidden or minimised window gets no news. (What a screen reader hears of it is checked
+// over AT-SPI from another process, tests/e2e/accessibility: Qt passes accessibility events on
+// only where a platform bridge is active, which the offscreen platform has not.)
 
+#include "support/expected_outputs.h"
+#include "support/user_texts.h"
 #include "ui/copy_news.h"
 #include "window_fixture.h"
 
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using testing_support::StartedWindow;
+
+// How long a wait for the news's time is bounded: twenty times that time, for a busy machine.
+constexpr int waitBound = static_cast<int>(20 * testing_support::newsShownFor.count());
 
 // Activation comes from the window system after the request: waited for, generously.
 bool becomesActive(QWidget& widget)
@@ -36,6 +47,26 @@ protected:
         ASSERT_TRUE(becomesActive(other));
     }
 
+    // The timer that hides the news: the bubble's one child timer.
+    QTimer* hideTimer()
+    {
+        const auto timers = news().findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+        return timers.size() == 1 ? timers.front() : nullptr;
+    }
+
+    // The news shows `text` just below the label, wide enough for the whole text.
+    void expectNewsBelow(const char* label, std::string_view text)
+    {
+        EXPECT_EQ(news().text().toStdString(), text);
+        const QPoint corner = window().mapToGlobal(rectOf(label).bottomLeft());
+        EXPECT_EQ(news().geometry().left(), corner.x()) << label;
+        EXPECT_GT(news().geometry().top(), corner.y()) << label;
+        EXPECT_LT(news().geometry().top(), corner.y() + 8) << label;
+        EXPECT_GE(news().contentsRect().width(),
+            QFontMetrics(news().font()).horizontalAdvance(news().text()))
+            << "the news is cut short";
+    }
+
     // What a screen reader's press brings: the clipboard's report of a copy of the triple,
     // shown below "RGB | Copy ->", with no input to the window and no activation.
     void tellRgbCopyWithoutInput()
@@ -45,6 +76,49 @@ protected:
             QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
     }
 };
+
+// At the program's own time, not a shorter one set for a quick test: from the copy until it goes,
+// 1.5 s by the program's timer, and as measured.
+TEST_F(CopyNews, ShowsForOneAndAHalfSeconds)
+{
+    const auto shownFor = testing_support::newsShownFor;
+    EXPECT_EQ(ui::CopyNews::shownFor, shownFor);
+    QTimer* timer = hideTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive()) << "the timer runs while no news shows";
+
+    click(rectOf("hrxTEXT").center());
+    QElapsedTimer sinceCopy; // started after the timer, so the time measured is not longer
+    sinceCopy.start();
+    ASSERT_TRUE(news().isVisible());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->intervalAsDuration(), shownFor);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !news().isVisible(); }, waitBound));
+    // Qt's timers may fire up to 5 % early.
+    EXPECT_GE(sinceCopy.elapsed(), (shownFor * 95 / 100).count()) << "the news went early";
+    EXPECT_FALSE(timer->isActive());
+}
+
+// A copy of the other value late in the first news's time: its news shows below its own label, at
+// the width of its own text, for the whole time again.
+TEST_F(CopyNews, ALateCopyOfTheOtherValueShowsBelowItsLabelAtItsWidthForTheWholeTime)
+{
+    QTimer* timer = hideTimer();
+    ASSERT_NE(timer, nullptr);
+    click(rectOf("hrxTEXT").center());
+    expectNewsBelow("hrxTEXT", testing_support::texts::newsOfHexCopy);
+    const auto shownFor = testing_support::newsShownFor;
+    // A third of the time left, as the poll sees it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [timer, shownFor] { return timer->remainingTime() <= (shownFor / 3).count(); }, waitBound));
+    ASSERT_TRUE(news().isVisible()) << "the first news went early";
+
+    click(rectOf("rgbTEXT").center());
+    ASSERT_TRUE(news().isVisible());
+    expectNewsBelow("rgbTEXT", testing_support::texts::newsOfRgbCopy);
+    EXPECT_GT(timer->remainingTime(), (shownFor / 2).count()) << "the time was not renewed";
+}
 
 struct WindowGoes {
     const char* name;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Real input through the window reaches exactly the procedures of the event map: bars by arrows,
-// trough, keyboard and dragging, the copy labels and the notice by clicks, and nothing else.
+// trough, keyboard, wheel and dragging, also several steps at once, the copy labels and the
+// notice by clicks, and nothing else.
 
 #include "support/contrast.h"
 #include "support/expected_outputs.h"
@@ -15,12 +16,15 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <array>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,24 @@ protected:
     }
 
     void wheelOnGreen(QPoint angleDelta) { wheel(rectOf("scrG").center(), angleDelta); }
+
+    // A key held on the green bar: its press, the window system's repeats (each a release and a
+    // press marked as repeated, as X11 and Wayland give them), then its release.
+    void holdKey(Qt::Key key, int repeats)
+    {
+        bar("scrG").setFocus();
+        QWindow* handle = window().windowHandle();
+        const auto send = [handle, key](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+            QCoreApplication::sendEvent(handle, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+    }
 };
 
 struct BarInput {
@@ -75,10 +97,12 @@ public:
     // Gives the table's lambdas access to the fixture's protected helpers.
     void clickPart(QStyle::SubControl part) { click(partOf("scrG", part).center()); }
     void keyOnGreen(Qt::Key key, Qt::KeyboardModifiers modifiers) { pressKey(key, modifiers); }
-    void turnWheelOnGreen(QPoint angleDelta, bool inverted)
+    void turnWheelOnGreen(QPoint angleDelta, bool inverted, QPoint pixelDelta = {},
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        wheel(rectOf("scrG").center(), angleDelta, Qt::NoModifier, inverted);
+        wheel(rectOf("scrG").center(), angleDelta, modifiers, inverted, pixelDelta);
     }
+    void holdKeyOnGreen(Qt::Key key, int repeats) { holdKey(key, repeats); }
 };
 
 TEST_P(BarInputs, ChangeTheBarAndEveryOutput)
@@ -149,6 +173,105 @@ INSTANTIATE_TEST_SUITE_P(InvertedWheel, BarInputs,
         wheelInput("NotchDown", { 0, 120 }, 95, true),
         wheelInput("NotchRight", { 120, 0 }, 97, true),
         wheelInput("NotchLeft", { -120, 0 }, 95, true)),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Several steps at once: keys pressed in a row or held until they repeat, more than one click in
+// the trough or on an arrow, wheel events of more than one notch (as a fast turn or a touchpad
+// gives them, with the distance in pixels beside it, which counts for nothing). Every step
+// counts, and the fields and the swatch show where the bar ends.
+class SeveralSteps : public BarInputs { };
+
+TEST_P(SeveralSteps, EveryStepCountsAndEveryOutputShowsTheLast)
+{
+    QSignalSpy changes(&bar("scrG"), &ui::ChannelBar::changed);
+    GetParam().act(*this);
+    expectGreen(GetParam().green);
+    EXPECT_GE(changes.count(), 1);
+}
+
+BarInput keysInARow(const char* name, std::vector<Qt::Key> keys, int green)
+{
+    return { name,
+        [keys](EventMap& w) {
+            for (Qt::Key key : keys)
+                static_cast<BarInputs&>(w).keyOnGreen(key, Qt::NoModifier);
+        },
+        green };
+}
+
+BarInput heldKey(const char* name, Qt::Key key, int repeats, int green)
+{
+    return { name,
+        [key, repeats](EventMap& w) { static_cast<BarInputs&>(w).holdKeyOnGreen(key, repeats); },
+        green };
+}
+
+BarInput partClicks(const char* name, QStyle::SubControl part, int clicks, int green)
+{
+    return { name,
+        [part, clicks](EventMap& w) {
+            for (int i = 0; i < clicks; ++i)
+                static_cast<BarInputs&>(w).clickPart(part); // where the part is after each step
+        },
+        green };
+}
+
+BarInput wheelTurns(const char* name, std::vector<QPoint> angleDeltas, int green,
+    bool inverted = false, std::vector<QPoint> pixelDeltas = {})
+{
+    return { name,
+        [angleDeltas, inverted, pixelDeltas](EventMap& w) {
+            for (std::size_t i = 0; i < angleDeltas.size(); ++i)
+                static_cast<BarInputs&>(w).turnWheelOnGreen(
+                    angleDeltas[i], inverted, i < pixelDeltas.size() ? pixelDeltas[i] : QPoint());
+        },
+        green };
+}
+
+// Qt's own wheel handling moves a bar by at most a page, one step here, per event, and by a
+// whole page whatever the turn with Ctrl or Shift held; the bars count every notch whatever
+// modifiers are held, as the keys do.
+BarInput wheelWithModifiers(
+    const char* name, QPoint angleDelta, Qt::KeyboardModifiers modifiers, int green)
+{
+    return { name,
+        [angleDelta, modifiers](EventMap& w) {
+            static_cast<BarInputs&>(w).turnWheelOnGreen(angleDelta, false, {}, modifiers);
+        },
+        green };
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysInARowAndHeld, SeveralSteps,
+    testing::Values(keysInARow("ThreeRights", { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right }, 99),
+        keysInARow("TwoPageDowns", { Qt::Key_PageDown, Qt::Key_PageDown }, 94),
+        keysInARow("EndThenTwoLefts", { Qt::Key_End, Qt::Key_Left, Qt::Key_Left }, 253),
+        keysInARow("HomeThenUpPageUpRight",
+            { Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Right }, 3),
+        heldKey("RightHeldFiveRepeats", Qt::Key_Right, 5, 102),
+        heldKey("DownHeldFiveRepeats", Qt::Key_Down, 5, 90),
+        heldKey("PageUpHeldThreeRepeats", Qt::Key_PageUp, 3, 100),
+        heldKey("PageDownHeldThreeRepeats", Qt::Key_PageDown, 3, 92)),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(ClicksInARow, SeveralSteps,
+    testing::Values(partClicks("ThreeInTheTroughRight", QStyle::SC_ScrollBarAddPage, 3, 99),
+        partClicks("TwoInTheTroughLeft", QStyle::SC_ScrollBarSubPage, 2, 94),
+        partClicks("FourOnTheRightArrow", QStyle::SC_ScrollBarAddLine, 4, 100)),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(WheelEventsOfSeveralNotches, SeveralSteps,
+    testing::Values(wheelTurns("ThreeUp", { { 0, 360 } }, 99),
+        wheelTurns("TwoDown", { { 0, -240 } }, 94), wheelTurns("ThreeRight", { { -360, 0 } }, 99),
+        wheelTurns("TwoLeft", { { 240, 0 } }, 94),
+        wheelTurns("ThreeUpInverted", { { 0, -360 } }, 99, true),
+        wheelTurns("OneAndAHalfUpTwice", { { 0, 180 }, { 0, 180 } }, 99),
+        wheelTurns("OneAndAHalfDownTwice", { { 0, -180 }, { 0, -180 } }, 93),
+        wheelTurns("OneUpWithPixels", { { 0, 120 } }, 97, false, { { 0, 4 } }),
+        wheelTurns("ThreeDownWithPixels", { { 0, -360 } }, 93, false, { { 0, -12 } }),
+        wheelTurns("TwoUpWithManyPixels", { { 0, 240 } }, 98, false, { { 0, 600 } }),
+        wheelWithModifiers("ThreeUpWithCtrl", { 0, 360 }, Qt::ControlModifier, 99),
+        wheelWithModifiers("TwoDownWithShift", { 0, -240 }, Qt::ShiftModifier, 94),
+        wheelWithModifiers("OneDownWithAlt", { 0, -120 }, Qt::AltModifier, 95)),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(EventMap, SmallWheelDeltasAddUpToOneStepAndATurnBackStartsAfresh)
@@ -241,6 +364,48 @@ TEST_P(DraggedThumb, ShowsEveryStepWhileHeldAndChangesOnceOnRelease)
 INSTANTIATE_TEST_SUITE_P(EveryBar, DraggedThumb,
     testing::Values(Channel { "scrR", 0 }, Channel { "scrG", 1 }, Channel { "scrB", 2 }),
     [](const auto& testCase) { return std::string(testCase.param.bar); });
+
+// However many motions a drag has, its release is one change; a press and release on the thumb
+// after it is none. Each drag starts where the last one left the thumb.
+TEST_P(DraggedThumb, ItsReleaseIsOneChangeWhateverTheNumberOfMotions)
+{
+    const char* name = GetParam().bar;
+    ui::ChannelBar& held = bar(name);
+    QWindow* handle = window().windowHandle();
+    for (int motions = 1; motions <= 4; ++motions) {
+        SCOPED_TRACE(motions);
+        QSignalSpy scrolls(&held, &ui::ChannelBar::scrolled);
+        QSignalSpy changes(&held, &ui::ChannelBar::changed);
+        const QPoint start = partOf(name, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= motions; ++i)
+            QTest::mouseMove(handle, start + QPoint(5 * i, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(5 * motions, 0));
+        EXPECT_EQ(scrolls.count(), motions);
+        EXPECT_EQ(changes.count(), 1);
+        click(partOf(name, QStyle::SC_ScrollBarSlider).center());
+        EXPECT_EQ(changes.count(), 1) << "a press and release after a drag changed the bar";
+        expectShowsTheBars();
+    }
+}
+
+// One motion can carry the thumb across the whole bar: to the end and back to the start.
+TEST_P(DraggedThumb, OneMotionReachesEachEnd)
+{
+    const char* name = GetParam().bar;
+    QWindow* handle = window().windowHandle();
+    for (const auto& [dx, end] : { std::pair { 400, 255 }, std::pair { -400, 0 } }) {
+        SCOPED_TRACE(end);
+        const QPoint start = partOf(name, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, start + QPoint(dx, 0));
+        EXPECT_EQ(bar(name).value(), end);
+        const auto [r, g, b] = withChannel(end);
+        expectShows(r, g, b);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(dx, 0));
+        expectShows(r, g, b);
+    }
+}
 
 TEST_F(EventMap, DraggingPastTheEndStopsAtFull)
 {
@@ -434,9 +599,10 @@ TEST_P(WholeValues, ADoubleClickSelectsTheWholeValueForCtrlC)
 // QTest spaces its clicks a double-click interval apart, so the clicks of a triple click are
 // sent to the field itself, each with the time stamp a hand would give it (the real input's
 // triple click is tests/e2e/x11's).
-void clickSeries(QLineEdit& field, std::initializer_list<std::pair<QEvent::Type, quint64>> events)
+void clickSeries(QLineEdit& field, std::initializer_list<std::pair<QEvent::Type, quint64>> events,
+    QPoint shift = {})
 {
-    const QPoint middle = field.rect().center();
+    const QPoint middle = field.rect().center() + shift;
     for (const auto& [type, time] : events) {
         const Qt::MouseButtons held
             = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -477,6 +643,48 @@ TEST_P(WholeValues, APressLongAfterADoubleClickPlacesTheCaret)
     ASSERT_EQ(field.selectedText(), f.text);
     clickSeries(
         field, { { QEvent::MouseButtonPress, late }, { QEvent::MouseButtonRelease, late } });
+    EXPECT_EQ(field.selectedText(), "");
+}
+
+// The desktop's double-click time and drag distance, which Qt reads from its settings, decide
+// whether a press is the third of a triple click: here far from Qt's own defaults (400 ms and
+// 10 pixels), as a user may set them.
+TEST_P(WholeValues, ATripleClickFollowsTheDesktopsDoubleClickTimeAndDistance)
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    struct Restore {
+        QStyleHints* hints;
+        int interval = hints->mouseDoubleClickInterval();
+        int distance = hints->startDragDistance();
+        ~Restore()
+        {
+            hints->setMouseDoubleClickInterval(interval);
+            hints->setStartDragDistance(distance);
+        }
+    } restore { hints };
+    hints->setMouseDoubleClickInterval(900);
+    hints->setStartDragDistance(30);
+
+    const FieldValue& f = GetParam();
+    auto& field = window().control<QLineEdit>(f.field);
+    field.setFocus();
+    const auto doubleClickAt = [&field](quint64 start) {
+        clickSeries(field,
+            { { QEvent::MouseButtonPress, start }, { QEvent::MouseButtonRelease, start + 10 },
+                { QEvent::MouseButtonPress, start + 100 },
+                { QEvent::MouseButtonDblClick, start + 100 },
+                { QEvent::MouseButtonRelease, start + 110 } });
+    };
+    // 700 ms after the double click and 20 pixels away: the third press of a triple click.
+    doubleClickAt(1000);
+    field.deselect();
+    clickSeries(field, { { QEvent::MouseButtonPress, 1800 }, { QEvent::MouseButtonRelease, 1810 } },
+        QPoint(20, 0));
+    EXPECT_EQ(field.selectedText(), f.text) << "the desktop's time or distance was not followed";
+    // 950 ms after it: a press of its own, which drops the selection.
+    doubleClickAt(5000);
+    clickSeries(
+        field, { { QEvent::MouseButtonPress, 6050 }, { QEvent::MouseButtonRelease, 6060 } });
     EXPECT_EQ(field.selectedText(), "");
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The bound on the program's end: a shutdown that hangs past the deadline still ends, with the
 // event loop's status; one that finishes in time leaves nothing pending behind it. The clock
-// starts when the last window closes, and the program's own bound keeps its promise of a
-// second from the close.
+// starts when the last window closes, and the program's own bound is the 0.8 s it promises,
+// which keeps its promise of a second from the close.
 
+#include "support/expected_outputs.h"
 #include "ui/shutdown_deadline.h"
 
 #include <QApplication>
@@ -39,6 +40,12 @@ TEST(ShutdownDeadline, TheProgramsBoundLeavesTimeForTheCloseToArrive)
     EXPECT_LE(ui::ShutdownDeadline::afterClose + deliveryAndReaping, promisedAfterClose);
     EXPECT_GE(ui::ShutdownDeadline::afterClose, 500ms)
         << "a working clipboard manager is cut short";
+}
+
+// The bound the program runs with is the one its users are told of, not merely one in range.
+TEST(ShutdownDeadline, TheProgramsBoundIsEightTenthsOfASecond)
+{
+    EXPECT_EQ(ui::ShutdownDeadline::afterClose, testing_support::shutdownAfterClose);
 }
 
 TEST(ShutdownDeadline, StartsItsClockWhenTheLastWindowCloses)

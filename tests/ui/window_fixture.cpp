@@ -60,12 +60,12 @@ void StartedWindow::drag(QPoint from, const std::vector<QPoint>& path)
     QTest::mouseRelease(handle, Qt::LeftButton, {}, path.empty() ? from : path.back());
 }
 
-void StartedWindow::wheel(
-    QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers, bool inverted)
+void StartedWindow::wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers,
+    bool inverted, QPoint pixelDelta)
 {
     QWindow* handle = window().windowHandle();
     // QTest has no wheel; the event goes to the QWindow, which finds the widget under the point.
-    QWheelEvent event(point, handle->mapToGlobal(point), QPoint(), angleDelta, Qt::NoButton,
+    QWheelEvent event(point, handle->mapToGlobal(point), pixelDelta, angleDelta, Qt::NoButton,
         modifiers, Qt::NoScrollPhase, inverted);
     QCoreApplication::sendEvent(handle, &event);
 }

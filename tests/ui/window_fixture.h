@@ -38,9 +38,10 @@ protected:
     void doubleClick(QPoint point);
     void drag(QPoint from, const std::vector<QPoint>& path);
     // One wheel event through the window; (0, -120) is one notch towards the user. An inverted
-    // event is one from a device set to "natural" scrolling, whose deltas come negated.
+    // event is one from a device set to "natural" scrolling, whose deltas come negated. A
+    // touchpad also gives the distance in pixels.
     void wheel(QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-        bool inverted = false);
+        bool inverted = false, QPoint pixelDelta = {});
     void key(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The swatch and both fields show this colour, as the one oracle of expected outputs says.
