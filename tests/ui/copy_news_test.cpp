@@ -65,6 +65,8 @@ protected:
         EXPECT_GE(news().contentsRect().width(),
             QFontMetrics(news().font()).horizontalAdvance(news().text()))
             << "the news is cut short";
+        // ... with its margins, as it measures itself for that text.
+        EXPECT_GE(news().width(), news().sizeHint().width()) << "the news is cut short";
     }
 
     // What a screen reader's press brings: the clipboard's report of a copy of the triple,
@@ -95,8 +97,8 @@ TEST_F(CopyNews, ShowsForOneAndAHalfSeconds)
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->intervalAsDuration(), shownFor);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !news().isVisible(); }, waitBound));
-    // Qt's timers may fire up to 5 % early.
-    EXPECT_GE(sinceCopy.elapsed(), (shownFor * 95 / 100).count()) << "the news went early";
+    // Qt's timers may fire up to 5 % early, and this clock started a little after the timer.
+    EXPECT_GE(sinceCopy.elapsed(), (shownFor * 9 / 10).count()) << "the news went early";
     EXPECT_FALSE(timer->isActive());
 }
 
