@@ -175,8 +175,9 @@ for i in "${selected[@]}"; do
             echo "mutants: $*" >&2
             exit 2
         }
-        start_virtual_display
-        trap 'cleanup; cleanup_started; rm -rf "$WORK"' EXIT
+        display_work=$(make_workdir)
+        trap 'cleanup; end_session "$display_work"' EXIT
+        start_virtual_display "$display_work"
         break
     fi
 done

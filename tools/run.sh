@@ -19,12 +19,14 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 ensure_packages xvfb xauth xdotool imagemagick
-start_virtual_display
+work=$(make_workdir)
+trap 'end_session "$work"' EXIT
+trap 'exit 130' INT TERM
+start_virtual_display "$work"
 echo "No display found: running on a virtual one ($DISPLAY)."
 "$app" &
 app_pid=$!
 track_pid "$app_pid"
-trap 'cleanup_started; rm -rf "$WORK"; exit 130' INT TERM
 window=$(await_window_of "$app_pid" 150) || fail "the window did not appear"
 screenshot="$build/screenshot.png"
 # Let the first frame settle before the picture is taken.

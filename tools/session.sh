@@ -7,6 +7,14 @@
 # from the build, finds the program's window by its title or by its swatch, reads the clipboard
 # from another client, and polls with a bound instead of sleeping: the program answers real
 # input between our events.
+#
+# Functions take what they need as arguments and print what they find, so a caller writes
+# `win=$(await_program_window ...)`. The exception is a function that starts a process: a
+# process started inside a command substitution would not be the caller's child (it could not
+# be waited for, and its tracking would be lost with the subshell), so those store the new
+# process's PID in a variable the caller names. The one state kept here is the list of
+# processes started, which cleanup_started ends. A script that makes a scratch folder owns it:
+# it sets its own EXIT trap, usually `trap 'end_session "$WORK"' EXIT`.
 
 # Every process started through these helpers; cleanup_started ends them, newest first.
 STARTED_PIDS=()
@@ -53,106 +61,122 @@ require_tools() {
     done
 }
 
-# A scratch folder, removed at the end with every tracked process; runtime/ in it is private to
-# the user, as Wayland wants.
+# make_workdir: makes a scratch folder and prints its path; runtime/ in it is private to the
+# user, as Wayland wants. The caller owns it and removes it at its end (end_session).
 make_workdir() {
-    WORK=$(mktemp -d)
-    mkdir -m 700 "$WORK/runtime"
-    trap 'cleanup_started; rm -rf "$WORK"' EXIT
+    local work
+    work=$(mktemp -d)
+    mkdir -m 700 "$work/runtime"
+    echo "$work"
 }
 
-# start_and_await <what> <log> <seconds> <ready> <command...>: starts the command in the
-# background with its output in <log>, tracks it, and runs <ready> every 0.1 s until it
-# succeeds. Skips when the process ends first or is not ready in time: the tool cannot run
-# here. Sets STARTED_PID.
+# end_session <scratch folder>: ends every tracked process, then removes the folder. What a
+# script that made the folder runs at its exit.
+end_session() {
+    cleanup_started
+    rm -rf "$1"
+}
+
+# start_and_await <pid variable> <what> <log> <seconds> <ready command...> -- <command...>:
+# starts the command in the background with its output in <log>, tracks it, stores its PID in
+# the variable, and runs the ready command every 0.1 s until it succeeds. Skips when the
+# process ends first or is not ready in time: the tool cannot run here.
 start_and_await() {
-    local what=$1 log=$2 seconds=$3 ready=$4
+    # Names of their own: the ready command runs in this function and sees its locals.
+    local pid_variable=$1 started_what=$2 started_log=$3 started_seconds=$4 ready=() started
     shift 4
-    "$@" >>"$log" 2>&1 &
-    STARTED_PID=$!
-    track_pid "$STARTED_PID"
-    for _ in $(seq $((seconds * 10))); do
-        "$ready" && return 0
-        kill -0 "$STARTED_PID" 2>/dev/null \
-            || skip "$what did not start: $(grep -v '^$' "$log" | tail -n 3 | tr '\n' ' ')"
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        ready+=("$1")
+        shift
+    done
+    [ $# -gt 1 ] || fail "start_and_await $started_what: no command after --"
+    shift
+    "$@" >>"$started_log" 2>&1 &
+    started=$!
+    track_pid "$started"
+    printf -v "$pid_variable" '%s' "$started"
+    for _ in $(seq $((started_seconds * 10))); do
+        "${ready[@]}" && return 0
+        kill -0 "$started" 2>/dev/null \
+            || skip "$started_what did not start: $(grep -v '^$' "$started_log" | tail -n 3 | tr '\n' ' ')"
         sleep 0.1
     done
-    "$ready" || skip "$what was not ready within $seconds s: $(tail -n 3 "$log" | tr '\n' ' ')"
+    "${ready[@]}" || skip "$started_what was not ready within $started_seconds s: $(tail -n 3 "$started_log" | tr '\n' ' ')"
 }
 
-# start_virtual_display: a private Xvfb for a whole run (tools/test.sh, tools/run.sh), in a
-# scratch folder of its own; both are gone when the shell exits.
+# start_virtual_display <scratch folder>: a private Xvfb for a whole run (tools/test.sh,
+# tools/run.sh), its runtime folder in the scratch folder unless the session has one.
 start_virtual_display() {
-    make_workdir
-    [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] || export XDG_RUNTIME_DIR=$WORK/runtime
-    start_xvfb 1024x768
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] || export XDG_RUNTIME_DIR=$1/runtime
+    local display_pid
+    start_xvfb display_pid "$1" 1024x768
 }
 
-# start_private_display [WxH]: what an end-to-end test that needs a display starts: a scratch
-# folder, a private runtime folder and an Xvfb of its own, so no other test shares its pointer,
-# keyboard focus or clipboard.
+# start_private_display <scratch folder> [WxH [pid variable]]: what an end-to-end test that
+# needs a display starts: a private runtime folder and an Xvfb of its own, so no other test
+# shares its pointer, keyboard focus or clipboard. The variable, if named, gets Xvfb's PID.
 start_private_display() {
     require_tools Xvfb
-    make_workdir
-    export XDG_RUNTIME_DIR=$WORK/runtime
+    export XDG_RUNTIME_DIR=$1/runtime
     unset WAYLAND_DISPLAY
-    start_xvfb "$@"
+    local display_pid
+    start_xvfb display_pid "$1" "${2:-1280x1024}"
+    [ -z "${3:-}" ] || printf -v "$3" '%s' "$display_pid"
 }
 
-# start_xvfb [WxH]: a private Xvfb on a free display (Xvfb picks it and reports it on a file
-# descriptor), exported as DISPLAY; XVFB_PID is its process. -noreset: without it, Xvfb resets
-# each time its last client leaves, and refuses a client that connects during the reset.
+# start_xvfb <pid variable> <scratch folder> <WxH>: a private Xvfb on a free display (Xvfb picks
+# it and reports it on a file descriptor), exported as DISPLAY. -noreset: without it, Xvfb
+# resets each time its last client leaves, and refuses a client that connects during the reset.
 start_xvfb() {
-    local size=${1:-1280x1024}
-    XVFB_DISPLAY_FILE=$WORK/displayfd
-    : >"$XVFB_DISPLAY_FILE"
-    exec 3>"$XVFB_DISPLAY_FILE"
+    local reported=$2/displayfd
+    : >"$reported"
+    exec 3>"$reported"
     # In a session of its own: Ctrl+C in a terminal reaches the whole foreground process group at
     # once, and Xvfb would end at the same moment as the program it serves; the scripts end it
     # after the program instead.
-    start_and_await Xvfb "$WORK/xvfb.log" 10 xvfb_reported \
-        setsid Xvfb -noreset -displayfd 3 -screen 0 "${size}x24" -nolisten tcp
+    start_and_await "$1" Xvfb "$2/xvfb.log" 10 test -s "$reported" -- \
+        setsid Xvfb -noreset -displayfd 3 -screen 0 "${3}x24" -nolisten tcp
     exec 3>&-
-    XVFB_PID=$STARTED_PID
-    DISPLAY=":$(tr -d '\n' <"$XVFB_DISPLAY_FILE")"
+    DISPLAY=":$(tr -d '\n' <"$reported")"
     export DISPLAY
 }
-xvfb_reported() { [ -s "$XVFB_DISPLAY_FILE" ]; }
 
-# start_session_bus: a private D-Bus session bus, exported as DBUS_SESSION_BUS_ADDRESS; its
-# daemon is one of the processes ended at the end (unlike dbus-run-session, whose wrapper would
-# leave the daemon and the command running when ended).
+# start_session_bus <scratch folder>: a private D-Bus session bus, exported as
+# DBUS_SESSION_BUS_ADDRESS; its daemon is one of the processes ended at the end (unlike
+# dbus-run-session, whose wrapper would leave the daemon and the command running when ended).
 start_session_bus() {
-    BUS_ADDRESS_FILE=$WORK/bus-address
-    : >"$BUS_ADDRESS_FILE"
-    exec 3>"$BUS_ADDRESS_FILE"
-    start_and_await "the session bus" "$WORK/dbus.log" 5 bus_reported \
+    local reported=$1/bus-address bus_pid
+    : >"$reported"
+    exec 3>"$reported"
+    start_and_await bus_pid "the session bus" "$1/dbus.log" 5 test -s "$reported" -- \
         dbus-daemon --session --nofork --nopidfile --print-address=3
     exec 3>&-
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$BUS_ADDRESS_FILE")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$reported")
     export DBUS_SESSION_BUS_ADDRESS
 }
-bus_reported() { [ -s "$BUS_ADDRESS_FILE" ]; }
 
-# start_weston <socket> <WxH> <shell module> <log> [weston options...]: Weston nested on the X
-# server through its X11 backend (which gives it a seat with a pointer), pixman rendering (no
-# GPU), with no idle blanking. Waits for its socket and the X window that shows its output;
-# sets WESTON_OUTPUT to that window, WESTON_PID, and exports WAYLAND_DISPLAY.
+# start_weston <pid variable> <socket> <WxH> <shell module> <log> [weston options...]: Weston
+# nested on the X server through its X11 backend (which gives it a seat with a pointer), pixman
+# rendering (no GPU), with no idle blanking. Waits for its socket and the X window that shows
+# its output (weston_output reads it from <log>), and exports WAYLAND_DISPLAY.
 start_weston() {
-    local socket=$1 size=$2 shell=$3
-    WESTON_LOG=$4
-    shift 4
-    WESTON_SOCKET=$XDG_RUNTIME_DIR/$socket
-    start_and_await Weston "$WESTON_LOG" 10 weston_ready \
+    local pid_variable=$1 socket=$2 size=$3 shell=$4 log=$5
+    shift 5
+    start_and_await "$pid_variable" Weston "$log" 10 weston_ready "$XDG_RUNTIME_DIR/$socket" "$log" -- \
         weston --backend=x11-backend.so --shell="$shell" --use-pixman --socket="$socket" \
         --width="${size%x*}" --height="${size#*x}" --idle-time=0 "$@"
-    WESTON_PID=$STARTED_PID
-    # Weston's output is a window on the X server; Weston logs its id.
-    WESTON_OUTPUT=$(sed -n 's/.*x11 output .*window id \([0-9][0-9]*\).*/\1/p' "$WESTON_LOG" | head -n 1)
-    [ -n "$WESTON_OUTPUT" ] || fail "Weston did not log its output window"
     export WAYLAND_DISPLAY=$socket
 }
-weston_ready() { [ -S "$WESTON_SOCKET" ] && grep -q 'window id' "$WESTON_LOG" 2>/dev/null; }
+# weston_ready <socket> <log>: the socket is there and Weston has logged its output window.
+weston_ready() { [ -S "$1" ] && grep -q 'window id' "$2" 2>/dev/null; }
+
+# weston_output <log>: prints the X window that shows Weston's output, which Weston logs.
+weston_output() {
+    local id
+    id=$(sed -n 's/.*x11 output .*window id \([0-9][0-9]*\).*/\1/p' "$1" | head -n 1)
+    [ -n "$id" ] || fail "Weston did not log its output window"
+    echo "$id"
+}
 
 # load_layout <program>: the window's title (WINDOW_TITLE) and layout in pixels (CLIENT_W,
 # CLIENT_H and each control's <name>_X, _Y, _W, _H), which the build writes beside the program
@@ -170,23 +194,35 @@ centre() {
     echo "$((${!x} + ${!w} / 2)) $((${!y} + ${!h} / 2))"
 }
 
-# pointer_to <window> <x> <y> [leave]: puts the pointer at (x, y) of that X window. With
-# "leave", it first leaves the window: a nested compositor's X11 backend may take the pointer's
-# position only when it enters its window and follow relative motion after that.
-pointer_to() {
+# pointer_moves <window> <x> <y> [leave]: prints xdotool's words that put the pointer at (x, y)
+# of that X window. With "leave", it first leaves the window: a nested compositor's X11 backend
+# may take the pointer's position only when it enters its window and follow relative motion
+# after that.
+pointer_moves() {
     if [ "${4:-}" = leave ]; then
         local width height
         read -r width height < <(xwininfo -id "$1" \
             | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-        xdotool mousemove --window "$1" $((width + 10)) $((height + 10))
+        echo mousemove --window "$1" $((width + 10)) $((height + 10))
     fi
-    xdotool mousemove --window "$1" "$2" "$3"
+    echo mousemove --window "$1" "$2" "$3"
 }
 
-# click_in <window> <x> <y> [leave]: a real click at that point, as pointer_to puts it there.
+# pointer_to <window> <x> <y> [leave]: puts the pointer there, as pointer_moves says.
+pointer_to() {
+    local moves
+    moves=$(pointer_moves "$@")
+    # shellcheck disable=SC2086 # the moves are words: ids, numbers and xdotool's own
+    xdotool $moves
+}
+
+# click_in <window> <x> <y> [leave]: a real click at that point, in the same xdotool run as the
+# moves, so no process start lies between them on a loaded machine.
 click_in() {
-    pointer_to "$@"
-    xdotool click 1
+    local moves
+    moves=$(pointer_moves "$@")
+    # shellcheck disable=SC2086
+    xdotool $moves click 1
 }
 
 # The copy labels clicked at their middle, and the clipboard awaited. A script that uses them
@@ -216,21 +252,22 @@ await_nested_output() {
     return 1
 }
 
-# focus_nested: gives a nested compositor's window the X keyboard focus for good. Xvfb starts
-# with the focus following the pointer, and a compositor that sees its window lose the focus
-# takes the keyboard focus from its own clients.
+# focus_nested <window>: gives a nested compositor's window the X keyboard focus for good. Xvfb
+# starts with the focus following the pointer, and a compositor that sees its window lose the
+# focus takes the keyboard focus from its own clients.
 # The window may not be mapped yet when the compositor reports it, so this polls.
 focus_nested() {
     for _ in $(seq 100); do
-        xdotool windowfocus "$SCREEN" 2>/dev/null
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($SCREEN))" ] && return 0
+        xdotool windowfocus "$1" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ] && return 0
         sleep 0.1
     done
     fail "start: the compositor's window never took the keyboard focus"
 }
 
-# swatch_origin <window> <RRGGBB>: the client area's top-left in that window's coordinates, from
-# the swatch: the only area in the colour, inside its one-pixel frame (needs load_layout).
+# swatch_origin <window> <RRGGBB>: prints "left top", the client area's top-left in that window's
+# coordinates, from the swatch: the only area in the colour, inside its one-pixel frame (needs
+# load_layout).
 swatch_origin() {
     local box
     box=$(import -window "$1" png:- 2>/dev/null \
@@ -239,14 +276,11 @@ swatch_origin() {
     echo "$((BASH_REMATCH[1] - lblColor_X - 1)) $((BASH_REMATCH[2] - lblColor_Y - 1))"
 }
 
-# await_swatch <window> <RRGGBB> <tries>: polls swatch_origin; sets LEFT and TOP.
+# await_swatch <window> <RRGGBB> <tries>: polls swatch_origin and prints its "left top".
 await_swatch() {
     local origin
     for _ in $(seq "$3"); do
-        if origin=$(swatch_origin "$1" "$2"); then
-            read -r LEFT TOP <<<"$origin"
-            return 0
-        fi
+        origin=$(swatch_origin "$1" "$2") && { echo "$origin"; return 0; }
         sleep 0.1
     done
     return 1
@@ -256,12 +290,11 @@ await_swatch() {
 # stayed put for 0.3 s: after a maximise the window may show for a frame elsewhere before the
 # desktop puts it back.
 await_settled_swatch() {
-    local before
+    local before after
     for _ in $(seq "$3"); do
-        await_swatch "$1" "$2" "$3" || return 1
-        before="$LEFT $TOP"
+        before=$(await_swatch "$1" "$2" "$3") || return 1
         sleep 0.3
-        await_swatch "$1" "$2" 1 && [ "$LEFT $TOP" = "$before" ] && return 0
+        after=$(await_swatch "$1" "$2" 1) && [ "$after" = "$before" ] && { echo "$after"; return 0; }
     done
     return 1
 }
@@ -272,57 +305,63 @@ pixel() {
         | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
-# poll <tries> <check> <command...>: runs the command every 0.1 s, up to <tries> times, until
-# "check OUTPUT" succeeds; POLLED holds the last output. Returns 1 when it never did.
+# poll <tries> <test...> -- <command...>: runs the command every 0.1 s, up to <tries> times,
+# until "test... OUTPUT" succeeds, and prints the last output either way. Returns 1 when the
+# test never succeeded.
 poll() {
-    local tries=$1 check=$2
-    shift 2
-    POLLED=
-    for _ in $(seq "$tries"); do
-        POLLED=$("$@")
-        "$check" "$POLLED" && return 0
+    # Names of their own: the test and the command run in this function and see its locals.
+    local poll_tries=$1 poll_test=() polled=
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        poll_test+=("$1")
+        shift
+    done
+    [ $# -gt 1 ] || fail "poll: no command after --"
+    shift
+    for _ in $(seq "$poll_tries"); do
+        polled=$("$@")
+        "${poll_test[@]}" "$polled" && { echo "$polled"; return 0; }
         sleep 0.1
     done
+    echo "$polled"
     return 1
 }
 
 # await_success <tries> <command...>: runs the command every 0.1 s, up to <tries> times, until
 # it succeeds. Returns 1 when it never did.
 await_success() {
-    local tries=$1
+    local await_tries=$1
     shift
-    for _ in $(seq "$tries"); do
+    for _ in $(seq "$await_tries"); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
 }
 
-# poll_equal <expected> <tries> <command...>: until the command prints exactly <expected>.
-poll_equal() {
-    local wanted=$1
-    poll "$2" is_wanted "${@:3}"
-}
-is_wanted() { [ "$1" = "$wanted" ]; }
+# equals <expected> <text>, matches <regex> <text>: the tests poll_equal and poll_matching give
+# poll.
+equals() { [ "$2" = "$1" ]; }
+matches() { [[ $2 =~ $1 ]]; }
 
-# poll_matching <regex> <tries> <command...>: until the output matches the extended regular
-# expression.
-poll_matching() {
-    local wanted=$1
-    poll "$2" matches_wanted "${@:3}"
-}
-matches_wanted() { [[ $1 =~ $wanted ]]; }
+# poll_equal <expected> <tries> <command...>: polls until the command prints exactly <expected>;
+# prints the last output.
+poll_equal() { poll "$2" equals "$1" -- "${@:3}"; }
+
+# poll_matching <regex> <tries> <command...>: polls until the output matches the extended
+# regular expression; prints the last output.
+poll_matching() { poll "$2" matches "$1" -- "${@:3}"; }
 
 # await_output <what> <expected> <tries> <command...>: poll_equal that says "ok: ..." or fails
 # with the last output.
 await_output() {
-    local what=$1 expected=$2 tries=$3
+    local await_what=$1 await_expected=$2 await_tries=$3 awaited
     shift 3
-    if poll_equal "$expected" "$tries" "$@"; then
-        echo "ok: $what -> $POLLED"
+    if awaited=$(poll_equal "$await_expected" "$await_tries" "$@"); then
+        echo "ok: $await_what -> $awaited"
         return 0
     fi
-    fail "$what: got '$POLLED', expected '$expected'"
+    fail "$await_what: got '$awaited', expected '$await_expected'"
 }
 
 # window_titled <title>: the first visible X window of exactly that title, or nothing.
@@ -359,42 +398,44 @@ await_window_titled() {
     return 1
 }
 
-# start_program_window <log> <seconds> <command...>: starts the program (or a wrapper running
-# it) with its output in <log>, tracks it, and waits for its window on the X server, found by
-# the title the layout names (needs load_layout). Sets
-# PROGRAM_PID and PROGRAM_WINDOW; fails, showing the log, when the program ends first or no
-# window appears in time.
-start_program_window() {
-    local log=$1 seconds=$2
+# start_program <pid variable> <log> <command...>: starts the program (or a wrapper running it)
+# in the background with its output in <log>, tracks it and stores its PID in the variable.
+start_program() {
+    local pid_variable=$1 log=$2
     shift 2
     "$@" >"$log" 2>&1 &
-    PROGRAM_PID=$!
-    track_pid "$PROGRAM_PID"
-    PROGRAM_WINDOW=$(await_window_titled "$WINDOW_TITLE" $((seconds * 10)) "$PROGRAM_PID") \
-        && return 0
-    exited "$PROGRAM_PID" && fail "the program ended before its window showed: $(cat "$log")"
+    track_pid $!
+    printf -v "$pid_variable" '%s' $!
+}
+
+# await_program_window <pid> <log> <seconds>: waits for the window of the program <pid> on the X
+# server, found by the title the layout names (needs load_layout), and prints its id; fails,
+# showing the log, when the program ends first or no window appears in time.
+await_program_window() {
+    local pid=$1 log=$2 seconds=$3
+    await_window_titled "$WINDOW_TITLE" $((seconds * 10)) "$pid" && return 0
+    exited "$pid" && fail "the program ended before its window showed: $(cat "$log")"
     fail "no window titled '$WINDOW_TITLE' appeared within $seconds s: $(cat "$log")"
 }
 
-# await_exit <pid> <seconds>: waits for that child to end and sets EXIT_STATUS; fails when it
-# still runs after that time.
+# await_exit <pid> <seconds>: waits for that child to end and returns its exit status; fails
+# when it still runs after that time. Call it as `await_exit ... || status=$?`.
 await_exit() {
     for _ in $(seq $(($2 * 50))); do
         exited "$1" && break
         sleep 0.02
     done
     exited "$1" || fail "the program still runs $2 s later"
-    EXIT_STATUS=0
-    wait "$1" || EXIT_STATUS=$?
+    wait "$1"
 }
 
 # expect_lost_display <pid> <log> <what died> <Qt's line>: the display died under the program
 # <pid>: it must end within 10 s with status 1 (not a signal, which would show above 128) and
 # Qt's own line last in its log.
 expect_lost_display() {
-    local pid=$1 log=$2 what=$3 line=$4 last
-    await_exit "$pid" 10
-    [ "$EXIT_STATUS" -eq 1 ] || fail "exit status $EXIT_STATUS after $what died, expected 1"
+    local pid=$1 log=$2 what=$3 line=$4 last status=0
+    await_exit "$pid" 10 || status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status after $what died, expected 1"
     last=$(tail -n 1 "$log")
     [ "$last" = "$line" ] || fail "the last line is '$last', not '$line'"
     echo "ok: $what killed under the program: status 1, '$last'"

@@ -81,7 +81,9 @@ fi
 cmake --build "$build" -j "$(nproc)"
 
 echo "== tests"
-start_virtual_display
+display_work=$(make_workdir)
+trap 'end_session "$display_work"' EXIT
+start_virtual_display "$display_work"
 run_ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer (see

@@ -109,7 +109,9 @@ hardened "$stage/usr/bin/tintwell"
 # hardening-check sees stack clash protection only in a function whose frame is larger than a
 # page, where the compiler puts its probing loop; the program has none and gets "unknown". A build
 # with debug information records each compile unit's options: every one must name the flag.
-if readelf -S "$stage/usr/bin/tintwell" | grep -q '\.debug_info'; then
+# grep without -q reads all of readelf's output: one that left at the first match would end
+# readelf with SIGPIPE, and under pipefail the check below would be skipped.
+if readelf -S "$stage/usr/bin/tintwell" | grep '\.debug_info' >/dev/null; then
     producers=$(readelf --debug-dump=info "$stage/usr/bin/tintwell" | grep 'DW_AT_producer')
     [ -n "$producers" ] || fail "no compile unit recorded in the debug information"
     unprotected=$(grep -v -e '-fstack-clash-protection' <<<"$producers" || true)

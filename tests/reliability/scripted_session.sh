@@ -9,11 +9,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/session.sh"
 
 # session_require <tintwell binary> [tool...]: the tools, the window's layout and a display of
-# the test's own (with its scratch folder WORK), or a skip.
+# the test's own, or a skip; the scratch folder WORK, removed at the script's exit.
 session_require() {
     require_tools xdotool xclip "${@:2}"
     load_layout "$1"
-    start_private_display
+    WORK=$(make_workdir)
+    trap 'end_session "$WORK"' EXIT
+    start_private_display "$WORK"
 }
 
 # Seconds to wait for the window to appear and for the program to end; slow under valgrind.
@@ -26,9 +28,8 @@ session_win=
 session_start() {
     local log=$1
     shift
-    start_program_window "$log" "$SESSION_PATIENCE" "$@"
-    session_pid=$PROGRAM_PID
-    session_win=$PROGRAM_WINDOW
+    start_program session_pid "$log" "$@"
+    session_win=$(await_program_window "$session_pid" "$log" "$SESSION_PATIENCE") || exit 1
 }
 
 session_clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
@@ -36,13 +37,13 @@ session_clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null || tru
 # session_copy_rgb PATTERN: clicks "RGB | Copy ->" and waits until the clipboard matches PATTERN
 # (an extended regular expression); prints what it holds.
 session_copy_rgb() {
-    local pattern=$1
+    local pattern=$1 held
     xdotool mousemove --window "$session_win" $(centre rgbTEXT) click 1
-    poll_matching "$pattern" $((SESSION_PATIENCE * 10)) session_clipboard && {
-        echo "$POLLED"
+    held=$(poll_matching "$pattern" $((SESSION_PATIENCE * 10)) session_clipboard) && {
+        echo "$held"
         return 0
     }
-    fail "the clipboard holds '$POLLED' after the copy, expected /$pattern/"
+    fail "the clipboard holds '$held' after the copy, expected /$pattern/"
 }
 
 # Home on the red bar (it has the focus at start), then drags its thumb to the right from its
@@ -60,10 +61,11 @@ session_drag_red() {
 
 # Closes the window politely and waits for the program; fails unless it exits with status 0.
 session_close() {
+    local status=0
     "$SESSION_CLOSE_WINDOW" "$session_win" || fail "could not ask the window to close"
-    await_exit "$session_pid" "$SESSION_PATIENCE"
+    await_exit "$session_pid" "$SESSION_PATIENCE" || status=$?
     session_pid=
-    [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+    [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
 # session_run LOG COMMAND...: the whole session: start, drag, copy, close.

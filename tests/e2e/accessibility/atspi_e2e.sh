@@ -20,7 +20,9 @@ require_tools dbus-run-session xclip xdotool "$python"
 load_layout "$app"
 # Where the real click on "RGB | Copy ->" lands, in window coordinates, from the layout.
 export RGB_LABEL_CENTRE="$(centre rgbTEXT)"
-start_private_display
+WORK=$(make_workdir)
+trap 'end_session "$WORK"' EXIT
+start_private_display "$WORK"
 # A desktop's own accessibility bus must not be used.
 unset AT_SPI_BUS_ADDRESS
 timeout -k 5 60 dbus-run-session -- "$python" "$here/atspi_check.py" "$app"

@@ -24,7 +24,9 @@ require_tools "$python" dbus-daemon openbox xdotool xclip wmctrl speech-dispatch
 "$python" -c 'import pyatspi, speechd' 2>/dev/null || skip "python3-pyatspi or python3-speechd is missing"
 
 load_layout "$app"
-start_private_display 1024x768
+WORK=$(make_workdir)
+trap 'end_session "$WORK"' EXIT
+start_private_display "$WORK" 1024x768
 
 # A home of the test's own: Orca's settings (none: its defaults), the speech server's
 # configuration and its socket, the accessibility bus's address.
@@ -74,21 +76,20 @@ show_logs() {
     return 0
 }
 
-start_session_bus
+start_session_bus "$WORK"
 wm_running() { wmctrl -m >/dev/null 2>&1; }
-start_and_await openbox "$WORK/openbox.log" 10 wm_running openbox --sm-disable
+start_and_await openbox_pid openbox "$WORK/openbox.log" 10 wm_running -- openbox --sm-disable
 a11y_bus_ready() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1
 }
-start_and_await "the accessibility bus" "$WORK/at-spi.log" 20 a11y_bus_ready \
+start_and_await bus_launcher_pid "the accessibility bus" "$WORK/at-spi.log" 20 a11y_bus_ready -- \
     /usr/libexec/at-spi-bus-launcher --launch-immediately
 
 # Orca, ended by SIGKILL at the end: it ends on neither SIGTERM nor SIGINT.
 orca_ready() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_debug"; }
-start_and_await Orca "$WORK/orca.log" 60 orca_ready \
+start_and_await orca_pid Orca "$WORK/orca.log" 60 orca_ready -- \
     "$python" "$here/orca_launcher.py" --debug-file "$orca_debug"
-ORCA_PID=$STARTED_PID
 # Orca starts the speech server, which runs on by itself: it is ended by the PID it writes.
 stop_speech_server() {
     local pid
@@ -100,7 +101,7 @@ stop_speech_server() {
     done
     kill -9 "$pid" 2>/dev/null || true
 }
-trap 'kill -9 "$ORCA_PID" 2>/dev/null || true; stop_speech_server; cleanup_started; rm -rf "$WORK"' EXIT
+trap 'kill -9 "$orca_pid" 2>/dev/null || true; stop_speech_server; end_session "$WORK"' EXIT
 echo "ok: Orca is on"
 
 # What Orca must say, written out by hand.
@@ -134,10 +135,13 @@ await_said() {
     done
     echo "ok: Orca said: $(said_lines)"
 }
+# grep reads all it is given (no -q): a grep that left at its first match would end sed with
+# SIGPIPE as soon as Orca had said more after the text, and under pipefail the text would then
+# never count as heard.
 heard() {
     case $1 in
-    whole) spoken | grep -qxF -- "$2" ;;
-    within) spoken | grep -qF -- "$2" ;;
+    whole) spoken | grep -xF -- "$2" >/dev/null ;;
+    within) spoken | grep -F -- "$2" >/dev/null ;;
     esac
 }
 
@@ -173,8 +177,8 @@ orca_key() { xdotool key "$1"; }
 
 echo "== start: the window's title and the focused bar"
 mark
-start_program_window "$WORK/app.log" 30 env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app"
-win=$PROGRAM_WINDOW
+start_program app_pid "$WORK/app.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app"
+win=$(await_program_window "$app_pid" "$WORK/app.log" 30) || exit 1
 await_said whole "$TITLE_SAID" "$RED_SAID"
 
 echo "== where am I on the focused bar: its name, which its letter carries too, and its value"
@@ -232,7 +236,7 @@ review_to_copy() {
         mark
         orca_key KP_Right
         await_success 600 orca_said_something || fail "flat review said nothing on the next word"
-        spoken | grep -q '^Copy\b' && return 0
+        spoken | grep '^Copy\b' >/dev/null && return 0
     done
     fail "flat review never reached a word 'Copy'"
 }

@@ -11,16 +11,17 @@ DT_WAYS=("KWin maximise" "KWin fullscreen")
 DT_CLOSE_HOW="KWin's close"
 
 dt_start() {
-    start_session_bus
+    start_session_bus "$WORK"
     mkdir "$WORK/kwin"
     cp "$(command -v kwin_wayland)" "$WORK/kwin/kwin_wayland"
-    start_and_await KWin "$DESKTOP_LOG" 15 desktop_socket \
+    local kwin_pid
+    start_and_await kwin_pid KWin "$DESKTOP_LOG" 15 desktop_socket -- \
         env LIBGL_ALWAYS_SOFTWARE=1 KWIN_COMPOSE=Q "$WORK/kwin/kwin_wayland" \
         --x11-display "$DISPLAY" --socket tintwell-dt --width 1024 --height 768 \
         --no-lockscreen --no-global-shortcuts --no-kactivities
     export WAYLAND_DISPLAY=tintwell-dt
     SCREEN=$(await_nested_output) || fail "start: KWin's window did not appear on Xvfb"
-    focus_nested
+    focus_nested "$SCREEN"
 }
 
 # kwin_script <javascript>: runs a KWin script on the active window.

@@ -10,13 +10,14 @@ DT_CLOSE_HOW="Alt+F4"
 source "$here/qt_titlebar.sh"
 
 dt_start() {
-    start_session_bus
-    start_and_await mutter "$DESKTOP_LOG" 20 desktop_socket \
+    start_session_bus "$WORK"
+    local mutter_pid
+    start_and_await mutter_pid mutter "$DESKTOP_LOG" 20 desktop_socket -- \
         env LIBGL_ALWAYS_SOFTWARE=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
         mutter --nested --wayland --no-x11 --wayland-display tintwell-dt
     export WAYLAND_DISPLAY=tintwell-dt
     SCREEN=$(await_nested_output) || skip "mutter's window did not appear on Xvfb"
-    focus_nested
+    focus_nested "$SCREEN"
 }
 
 dt_request() {

@@ -48,7 +48,9 @@ else
     require_tools xclip
 fi
 
-start_private_display
+WORK=$(make_workdir)
+trap 'end_session "$WORK"' EXIT
+start_private_display "$WORK"
 DESKTOP_LOG=$WORK/desktop.log
 dt_start # sets SCREEN: the X window that shows the desktop and takes our pointer input
 echo "ok: start: $desktop runs on $DISPLAY"
@@ -64,12 +66,10 @@ start_app() {
     if [ "$DT_KIND" = wayland ]; then
         # Only the Wayland platform: the program must not fall back to X11. The protocol log
         # shows the app id, the configures the desktop sends and the geometry the window takes.
-        env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app" >"$APP_LOG" 2>&1 &
+        start_program APP_PID "$APP_LOG" env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app"
     else
-        QT_QPA_PLATFORM=xcb "$app" >"$APP_LOG" 2>&1 &
+        start_program APP_PID "$APP_LOG" env QT_QPA_PLATFORM=xcb "$app"
     fi
-    APP_PID=$!
-    track_pid "$APP_PID"
 }
 
 # await_configure <way> <on|off>: waits for the compositor's next configure of the window, from
@@ -87,17 +87,30 @@ await_configure() {
     note maximise "$1 ($2): last configure: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$APP_LOG" | tail -n 1)"
 }
 
+# The client area's top-left on the screen, where the window was last found.
+LEFT=
+TOP=
 # find_window <RRGGBB>: finds the window by its swatch (sets LEFT, TOP) and, on X11, its id.
 find_window() {
-    await_swatch "$SCREEN" "$1" 100 || return 1
+    local origin
+    origin=$(await_swatch "$SCREEN" "$1" 100) || return 1
+    read -r LEFT TOP <<<"$origin"
     if [ "$DT_KIND" = x11 ]; then
         WIN=$(window_titled "$WINDOW_TITLE")
         [ -n "$WIN" ] || return 1
     fi
 }
 
+# settle_window: finds the window again in the state's colour once it has stayed put (sets
+# LEFT, TOP): after a maximise or a minimise the desktop may show it for a frame elsewhere.
+settle_window() {
+    local origin
+    origin=$(await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50) || return 1
+    read -r LEFT TOP <<<"$origin"
+}
+
 # Pointer input at a point of the client area, real input through the desktop; on a nested
-# Wayland compositor the pointer first leaves its window (see pointer_to).
+# Wayland compositor the pointer first leaves its window (see pointer_moves).
 leave_first() { [ "$DT_KIND" = wayland ] && echo leave; }
 at() { pointer_to "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
 click_at() { click_in "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
@@ -145,13 +158,34 @@ client_size() {
     if declare -F dt_client_size >/dev/null; then
         dt_client_size
     elif [ "$DT_KIND" = wayland ]; then
-        # The last geometry the main window committed (not a popup's, such as the copy news);
-        # with Qt's own decoration it includes the frame (3 px at the sides and bottom, the 30 px
-        # title bar), except in full screen.
-        local geometry w h toplevel
-        toplevel=$(grep -o 'xdg_surface@[0-9]*\.get_toplevel' "$APP_LOG" | head -n 1 | cut -d. -f1)
-        geometry=$(grep -o "$toplevel\\.set_window_geometry([^)]*)" "$APP_LOG" | tail -n 1)
-        [[ $geometry =~ \(-?[0-9]+,\ -?[0-9]+,\ ([0-9]+),\ ([0-9]+)\) ]] || { echo unknown; return; }
+        # The size of the last picture the main window attached (not a popup's, such as the
+        # copy news): what the desktop shows. The window geometry Qt sends is no measure: after
+        # a maximise undone, Qt 6.4 acknowledges the normal size without sending the geometry
+        # again, and the maximised one stays the last in the log. With Qt's own decoration the
+        # picture includes the frame (3 px at the sides and bottom, the 30 px title bar),
+        # except in full screen.
+        local size w h
+        size=$(awk '
+            /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+                match($0, /xdg_surface@[0-9]+, wl_surface@[0-9]+/)
+                split(substr($0, RSTART, RLENGTH), pair, ", ")
+                surface_of[pair[1]] = pair[2]
+            }
+            /-> xdg_surface@[0-9]+\.get_toplevel\(/ && main == "" {
+                match($0, /xdg_surface@[0-9]+/)
+                main = surface_of[substr($0, RSTART, RLENGTH)]
+            }
+            /-> wl_shm_pool@[0-9]+\.create_buffer\(/ {
+                match($0, /wl_buffer@[0-9]+, [0-9]+, [0-9]+, [0-9]+/)
+                split(substr($0, RSTART, RLENGTH), buffer, ", ")
+                size_of[buffer[1]] = buffer[3] "x" buffer[4]
+            }
+            main != "" && index($0, "-> " main ".attach(wl_buffer@") {
+                match($0, /wl_buffer@[0-9]+/)
+                last = size_of[substr($0, RSTART, RLENGTH)]
+            }
+            END { print (last == "" ? "unknown" : last) }' "$APP_LOG")
+        [[ $size =~ ^([0-9]+)x([0-9]+)$ ]] || { echo unknown; return; }
         w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]}
         if [ "$(decoration)" = "Qt's own" ] && [ "$w" = 286 ] && [ "$h" = 203 ]; then
             w=280 h=170
@@ -164,15 +198,16 @@ client_size() {
 
 # copy_check <step> <what>: both copy labels give the state's texts, the RGB one last.
 copy_check() {
+    local got
     copy_hex
-    if poll_equal "$(hex_text "$RED")" 30 clipboard; then
+    if got=$(poll_equal "$(hex_text "$RED")" 30 clipboard); then
         copy_rgb
-        if poll_equal "$(rgb_text "$RED")" 30 clipboard; then
+        if got=$(poll_equal "$(rgb_text "$RED")" 30 clipboard); then
             ok "$1" "$2: copies give $(hex_text "$RED") and $(rgb_text "$RED")"
             return 0
         fi
     fi
-    bad "$1" "$2: a copy gave '$POLLED'"
+    bad "$1" "$2: a copy gave '$got'"
 }
 
 # start_and_find: starts the program and finds its window in the start colour.
@@ -239,7 +274,7 @@ activate
 
 # move <what> <change> <xdotool arguments...>: one input, then the copy and the swatch.
 move() {
-    local what=$1 change=$2 expected verb
+    local what=$1 change=$2 expected verb got
     shift 2
     # Reading the clipboard may have taken the keyboard focus: wl-paste, where a compositor
     # offers no clipboard protocol for tools, shows a surface of its own for a moment.
@@ -248,17 +283,17 @@ move() {
     expected=$((RED + change))
     [ "$change" -gt 0 ] && verb="adds one" || verb="takes one away"
     copy_rgb
-    if poll_equal "$(rgb_text "$expected")" 30 clipboard; then
-        ok keys "$what $verb -> $POLLED"
+    if got=$(poll_equal "$(rgb_text "$expected")" 30 clipboard); then
+        ok keys "$what $verb -> $got"
         RED=$expected
     else
-        bad keys "$what should give $(rgb_text "$expected"), the copy gave '$POLLED'"
-        [[ $POLLED =~ ^([0-9]+),96,142$ ]] && RED=${BASH_REMATCH[1]}
+        bad keys "$what should give $(rgb_text "$expected"), the copy gave '$got'"
+        [[ $got =~ ^([0-9]+),96,142$ ]] && RED=${BASH_REMATCH[1]}
     fi
-    if poll_equal "$(swatch_colour "$RED")" 30 swatch_now; then
-        ok keys "$what: the swatch follows ($POLLED)"
+    if got=$(poll_equal "$(swatch_colour "$RED")" 30 swatch_now); then
+        ok keys "$what: the swatch follows ($got)"
     else
-        bad keys "$what: the swatch shows $POLLED, expected $(swatch_colour "$RED")"
+        bad keys "$what: the swatch shows $got, expected $(swatch_colour "$RED")"
     fi
 }
 move Right +1 key Right
@@ -273,9 +308,9 @@ read -r red_x red_y < <(centre scrR)
 move "wheel up" +1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 4
 move "wheel down" -1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 5
 copy_hex
-poll_equal "$(hex_text "$RED")" 30 clipboard \
-    && ok keys "the HEX copy follows -> $POLLED" \
-    || bad keys "the HEX copy gave '$POLLED', expected $(hex_text "$RED")"
+got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
+    && ok keys "the HEX copy follows -> $got" \
+    || bad keys "the HEX copy gave '$got', expected $(hex_text "$RED")"
 
 # ---- 3. the copy labels --------------------------------------------------------------------
 
@@ -289,21 +324,21 @@ track_pid $!
 # A compositor without a clipboard protocol for tools (mutter) takes wl-copy's offer only when
 # wl-copy's own surface gets the keyboard focus, which it may not in a nested session. Then the
 # copies below replace the program's own HEX text from step 2 instead: still a replacement.
-if ! poll_equal 'held by another program' 150 clipboard; then
+if ! got=$(poll_equal 'held by another program' 150 clipboard); then
     if [ "$DT_KIND" = wayland ]; then
-        note copy "wl-copy could not take the clipboard here; the copies replace '$POLLED'"
+        note copy "wl-copy could not take the clipboard here; the copies replace '$got'"
     else
         bad copy "another program's text did not arrive"
     fi
 fi
 copy_rgb
-poll_equal "$(rgb_text "$RED")" 30 clipboard \
-    && ok copy "RGB | Copy -> gives exactly '$POLLED'" \
-    || bad copy "RGB | Copy -> gave '$POLLED', expected '$(rgb_text "$RED")'"
+got=$(poll_equal "$(rgb_text "$RED")" 30 clipboard) \
+    && ok copy "RGB | Copy -> gives exactly '$got'" \
+    || bad copy "RGB | Copy -> gave '$got', expected '$(rgb_text "$RED")'"
 copy_hex
-poll_equal "$(hex_text "$RED")" 30 clipboard \
-    && ok copy "HEX | Copy -> gives exactly '$POLLED'" \
-    || bad copy "HEX | Copy -> gave '$POLLED', expected '$(hex_text "$RED")'"
+got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
+    && ok copy "HEX | Copy -> gives exactly '$got'" \
+    || bad copy "HEX | Copy -> gave '$got', expected '$(hex_text "$RED")'"
 
 # The news of a copy: a small window next to the label for about 1.5 s.
 below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
@@ -327,13 +362,13 @@ if [ "$DT_KIND" = x11 ]; then
 else
     shown=shown
 fi
-if poll_equal "$shown" 20 news_showing; then
+if got=$(poll_equal "$shown" 20 news_showing); then
     ok copy "the news shows ($shown)"
-    poll_equal '' 50 news_showing \
+    poll_equal '' 50 news_showing >/dev/null \
         && ok copy "the news goes again" \
         || bad copy "the news is still there after 5 s"
 else
-    bad copy "no news '$shown' after the copy (saw '$POLLED')"
+    bad copy "no news '$shown' after the copy (saw '$got')"
 fi
 
 # Both copy orders, the second click within 0.3 s of the first, on the edge of the other label
@@ -345,7 +380,7 @@ fi
 # longer on a loaded machine is tried again, up to three times.
 press_times() { grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$APP_LOG" | sed 's/.*(\([0-9]*\), \([0-9]*\),.*/\2/'; }
 quick_pair() {
-    local first_y=$1 second_y=$2 expected=$3 what=$4 width height gap leave=()
+    local first_y=$1 second_y=$2 expected=$3 what=$4 width height gap leave=() got
     read -r width height < <(xwininfo -id "$SCREEN" \
         | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
     [ "$DT_KIND" = wayland ] && leave=(mousemove --window "$SCREEN" $((width + 10)) $((height + 10)))
@@ -361,10 +396,10 @@ quick_pair() {
     done
     if [[ $gap != *apart && $gap != "one xdotool run" ]]; then
         bad copy "$what: the presses were '${gap:-not found}' ms apart, not within 0.3 s"
-    elif poll_equal "$expected" 30 clipboard; then
-        ok copy "$what ($gap): the clipboard holds '$POLLED'"
+    elif got=$(poll_equal "$expected" 30 clipboard); then
+        ok copy "$what ($gap): the clipboard holds '$got'"
     else
-        bad copy "$what ($gap): the clipboard holds '$POLLED', expected '$expected'"
+        bad copy "$what ($gap): the clipboard holds '$got', expected '$expected'"
     fi
 }
 read -r label_x rgb_y < <(centre rgbTEXT)
@@ -397,13 +432,15 @@ sample_news_box() {
     local x=$((LEFT + rgbTEXT_X + 2)) y=$((TOP + rgbTEXT_Y + rgbTEXT_H + 2 + 2))
     NEWS_BOX=$(pixel "$SCREEN" "$x" "$y")
 }
-# news_in_log: true once the program has made the news's popup surface since line LOG_MARK of
+# news_in_log: true once the program has made the news's popup surface since byte LOG_MARK of
 # its protocol log (Wayland): it shows the news, without waiting for a picture of the screen.
-news_in_log() { tail -n "+$LOG_MARK" "$APP_LOG" | grep -q 'xdg_surface@[0-9]*\.get_popup('; }
-news_gone_in_log() { tail -n "+$LOG_MARK" "$APP_LOG" | grep -q 'xdg_popup@[0-9]*\.destroy('; }
+# grep reads the whole log (no -q): one that left at its first match would end tail with
+# SIGPIPE, and under pipefail a growing protocol log would hide the line it found.
+news_in_log() { tail -c "+$LOG_MARK" "$APP_LOG" | grep 'xdg_surface@[0-9]*\.get_popup(' >/dev/null; }
+news_gone_in_log() { tail -c "+$LOG_MARK" "$APP_LOG" | grep 'xdg_popup@[0-9]*\.destroy(' >/dev/null; }
 # What the program heard of the minimise (Wayland), from its protocol log since LOG_MARK.
 heard_of_minimise() {
-    tail -n "+$LOG_MARK" "$APP_LOG" \
+    tail -c "+$LOG_MARK" "$APP_LOG" \
         | grep -oE 'wl_keyboard@[0-9]+\.leave|xdg_toplevel@[0-9]+\.configure\([^)]*\)|xdg_popup@[0-9]+\.destroy|xdg_popup@[0-9]+\.popup_done' \
         | sed 's/@[0-9]*//' | uniq | tr '\n' ' '
 }
@@ -411,7 +448,7 @@ heard_of_minimise() {
 # program made the news's popup, when it first heard that the window lost its activation or
 # keyboard focus after that, and when it destroyed the popup ("-" where none).
 wayland_news_times() {
-    tail -n "+$LOG_MARK" "$APP_LOG" | awk '
+    tail -c "+$LOG_MARK" "$APP_LOG" | awk '
         match($0, /^\[ *[0-9]+\.[0-9]+\]/) { t = substr($0, RSTART + 1, RLENGTH - 2) + 0 }
         /xdg_surface@[0-9]+\.get_popup\(/ && p == "" { p = t; next }
         p != "" && l == "" && (/wl_keyboard@[0-9]+\.leave\(/ || /xdg_toplevel@[0-9]+\.configure\([^)]*array\[0\]\)/) { l = t }
@@ -471,7 +508,9 @@ minimise_after_copy() {
             sample_news_box
             sleep 2
         fi
-        LOG_MARK=$(($(wc -l <"$APP_LOG") + 1))
+        # A byte offset, not a line number: each look then reads only what came after it,
+        # however long the protocol log has grown.
+        LOG_MARK=$(($(stat -c %s "$APP_LOG") + 1))
         copy_rgb
         await_success 60 news_in_log || {
             bad copy "no news to minimise away"
@@ -502,8 +541,7 @@ minimise_after_copy() {
 minimise_after_copy
 if [ "$DT_KIND" = x11 ]; then
     xdotool windowactivate --sync "$WIN"
-    await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50 \
-        || bad copy "the window did not come back after the minimise"
+    settle_window || bad copy "the window did not come back after the minimise"
 else
     restart_app
 fi
@@ -523,12 +561,15 @@ after_request() {
         activate
         return 1
     fi
-    if ! await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50; then
+    if ! settle_window; then
         bad maximise "$what: the window's swatch is no longer on the screen"
         return 1
     fi
+    # On Wayland a maximise may be taken for a frame and undone in a second exchange with the
+    # desktop (src/ui/fixed_size_window_guard.h); a loaded machine may show the frame between
+    # the two for a while, so the size is awaited, up to 5 s, not sampled once.
     local size
-    size=$(client_size)
+    size=$(poll_equal 280x170 50 client_size)
     if [ "$size" = 280x170 ]; then
         ok maximise "$what: same process, client area 280x170"
     else
@@ -551,10 +592,10 @@ done
 # close_and_record <what>: closes the window as the desktop does, expects exit status 0
 # within a second of the close being sent, and records whether the copied text outlives the program.
 close_and_record() {
-    local what=$1 t0 t1 status=0
+    local what=$1 t0 t1 status=0 got
     activate
     copy_rgb
-    poll_equal "$(rgb_text "$RED")" 30 clipboard || bad close "$what: the copy before closing gave '$POLLED'"
+    got=$(poll_equal "$(rgb_text "$RED")" 30 clipboard) || bad close "$what: the copy before closing gave '$got'"
     dt_close
     # The clock starts once the close is on its way: the tool that sends it (xdotool, a script
     # over D-Bus) may itself take a few hundred milliseconds to start on a loaded machine.

@@ -23,12 +23,13 @@ focus_follows_mouse no
 xwayland disable
 bindsym Mod4+f fullscreen
 CONF
-    start_and_await sway "$DESKTOP_LOG" 15 sway_sockets \
+    local sway_pid
+    start_and_await sway_pid sway "$DESKTOP_LOG" 15 sway_sockets -- \
         env HOME="$WORK/home" WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         setpriv --reuid="$SWAY_ID" --regid="$SWAY_ID" --clear-groups sway -c "$WORK/sway.conf"
     export WAYLAND_DISPLAY=$SWAY_SOCKET SWAYSOCK
     SCREEN=$(await_nested_output) || fail "start: sway's window did not appear on Xvfb"
-    focus_nested
+    focus_nested "$SCREEN"
 }
 
 # sway_sockets: true once sway has made its Wayland socket (SWAY_SOCKET) and its IPC socket.
@@ -80,10 +81,10 @@ dt_request() {
 
 # Waits until sway's tree shows the fullscreen state asked for (1 on, 0 off).
 dt_settle() {
-    local want=0 mode=
+    local want=0 mode
     [ "$2" = on ] && want=1
-    poll_equal "$want" 30 sway_window fullscreen_mode
-    note maximise "$1: sway's fullscreen mode is now ${POLLED:-unknown}"
+    mode=$(poll_equal "$want" 30 sway_window fullscreen_mode)
+    note maximise "$1: sway's fullscreen mode is now ${mode:-unknown}"
 }
 
 dt_close() { sway_ipc "$SWAY_MATCH kill" >/dev/null; }

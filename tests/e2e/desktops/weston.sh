@@ -11,9 +11,10 @@ source "$here/qt_titlebar.sh"
 dt_start() {
     # No panel (its launcher starts a terminal on a stray click), no lock screen.
     printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$WORK/weston.ini"
-    start_weston tintwell-dt 1024x768 desktop-shell.so "$DESKTOP_LOG" --config="$WORK/weston.ini"
-    SCREEN=$WESTON_OUTPUT
-    focus_nested
+    local weston_pid
+    start_weston weston_pid tintwell-dt 1024x768 desktop-shell.so "$DESKTOP_LOG" --config="$WORK/weston.ini"
+    SCREEN=$(weston_output "$DESKTOP_LOG") || exit 1
+    focus_nested "$SCREEN"
 }
 
 dt_request() {

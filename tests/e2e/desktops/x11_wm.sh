@@ -5,7 +5,8 @@ DT_KIND=x11
 
 # x11_start_wm <command...>: starts the window manager and waits until it manages the screen.
 x11_start_wm() {
-    start_and_await "$1" "$DESKTOP_LOG" 10 wm_running "$@"
+    local wm_pid
+    start_and_await wm_pid "$1" "$DESKTOP_LOG" 10 wm_running -- "$@"
     SCREEN=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 }
 

@@ -8,7 +8,7 @@ DT_WAYS=("wmctrl maximise" "wmctrl fullscreen" "title-bar double click"
     "Alt+F10 (maximise key)" "Alt+F11 (fullscreen key)")
 
 dt_start() {
-    start_session_bus
+    start_session_bus "$WORK"
     x11_start_wm xfwm4 --compositor=off --sm-client-disable
 }
 

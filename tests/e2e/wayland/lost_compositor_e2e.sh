@@ -14,6 +14,6 @@ weston_harness_start "$1"
 start_weston_shell kiosk-shell.so
 start_app
 locate_window
-kill -KILL "$WESTON_PID"
+kill -KILL "$weston_pid"
 expect_lost_display "$app_pid" "$WORK/app.log" "the compositor" \
     "The Wayland connection broke. Did the Wayland compositor die?"

@@ -14,9 +14,7 @@ weston_harness_start "$1"
 start_weston_shell kiosk-shell.so
 # The program as start_app starts it, with its protocol log: the compositor's timestamps of the
 # two presses tell how far apart they came.
-env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app" >"$WORK/protocol.log" 2>&1 &
-app_pid=$!
-track_pid "$app_pid"
+start_program app_pid "$WORK/protocol.log" env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app"
 locate_window
 echo "ok: the window shows at ($left, $top) on Weston's output"
 

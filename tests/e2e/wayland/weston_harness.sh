@@ -21,21 +21,21 @@ weston_harness_start() {
     app=$1
     require_tools weston wl-copy wl-paste xdotool xwininfo import convert
     load_layout "$app"
-    start_private_display
+    WORK=$(make_workdir)
+    trap 'end_session "$WORK"' EXIT
+    start_private_display "$WORK"
 }
 
-# start_weston_shell <shell module> [weston options...]: Weston on the test's display, with its
-# output in `output`.
+# start_weston_shell <shell module> [weston options...]: Weston on the test's display, its
+# process in weston_pid and its output window in `output`.
 start_weston_shell() {
-    start_weston tintwell-e2e "${weston_width}x${weston_height}" "$1" "$WORK/weston.log" "${@:2}"
-    output=$WESTON_OUTPUT
+    start_weston weston_pid tintwell-e2e "${weston_width}x${weston_height}" "$1" "$WORK/weston.log" "${@:2}"
+    output=$(weston_output "$WORK/weston.log") || exit 1
 }
 
 # Starts the program on the Wayland platform only: it must not fall back to X11.
 start_app() {
-    env -u DISPLAY QT_QPA_PLATFORM=wayland "$app" >"$WORK/app.log" 2>&1 &
-    app_pid=$!
-    track_pid "$app_pid"
+    start_program app_pid "$WORK/app.log" env -u DISPLAY QT_QPA_PLATFORM=wayland "$app"
 }
 
 screenshot() { import -window "$output" png:- 2>/dev/null; }
@@ -68,7 +68,7 @@ locate_window() {
 }
 
 # point_at <x> <y>: puts the pointer at that point of the window's client area (negative y is
-# the title bar), entering Weston's window afresh (see pointer_to).
+# the title bar), entering Weston's window afresh (see pointer_moves).
 point_at() { pointer_to "$output" $((left + $1)) $((top + $2)) leave; }
 
 # click_at <x> <y>: a real click there, which Weston passes to the program as Wayland events.

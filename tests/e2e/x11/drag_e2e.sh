@@ -15,11 +15,13 @@ app=$1
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/session.sh"
 require_tools xdotool xclip import md5sum
 load_layout "$app"
-start_private_display 640x480
+WORK=$(make_workdir)
+trap 'end_session "$WORK"' EXIT
+start_private_display "$WORK" 640x480
 log=$WORK/app.log
 show_logs() { [ -s "$log" ] && sed 's/^/  app: /' "$log"; return 0; }
-start_program_window "$log" 15 "$app"
-win=$PROGRAM_WINDOW
+start_program pid "$log" "$app"
+win=$(await_program_window "$pid" "$log" 15) || exit 1
 xdotool windowfocus --sync "$win"
 
 # The swatch's colour as RRGGBB, and a fingerprint of both fields' pixels (from the top of
@@ -62,8 +64,7 @@ for i in 0 1 2; do
         # The step has shown once the swatch left the last step's colour and the window settled.
         moved() { [ "$1" != unsettled ] && [ "${1%% *}" != "$previous" ]; }
         previous=${last_shown:-${before%% *}}
-        poll 50 moved settled || fail "nothing changed while holding the thumb at x $x: $POLLED"
-        shown=$POLLED
+        shown=$(poll 50 moved -- settled) || fail "nothing changed while holding the thumb at x $x: $shown"
         colour=${shown%% *}
         value=$(channel "$colour" "${offsets[i]}")
         [ "$value" -gt "$last_value" ] || fail "${names[i]} went from $last_value to $value at x $x"
@@ -79,8 +80,8 @@ for i in 0 1 2; do
     done
     held=$shown
     xdotool mouseup 1
-    poll_equal "$held" 30 settled \
-        || fail "after the release the window shows '$POLLED', while held it showed '$held'"
+    released=$(poll_equal "$held" 30 settled) \
+        || fail "after the release the window shows '$released', while held it showed '$held'"
     echo "ok: released: the same swatch and fields as while held"
     # The code the fields showed while held, read back through the clipboard.
     xdotool mousemove --window "$win" $(centre hrxTEXT) click 1

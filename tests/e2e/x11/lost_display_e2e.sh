@@ -9,11 +9,14 @@ app=$1
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/session.sh"
 require_tools xdotool
 load_layout "$app"
-start_private_display
+WORK=$(make_workdir)
+trap 'end_session "$WORK"' EXIT
+start_private_display "$WORK" 1280x1024 xvfb_pid
 log=$WORK/app.log
 show_logs() { [ -s "$log" ] && sed 's/^/  app: /' "$log"; return 0; }
 
-start_program_window "$log" 15 "$app"
-kill -KILL "$XVFB_PID"
-expect_lost_display "$PROGRAM_PID" "$log" "the X server" \
+start_program pid "$log" "$app"
+await_program_window "$pid" "$log" 15 >/dev/null
+kill -KILL "$xvfb_pid"
+expect_lost_display "$pid" "$log" "the X server" \
     "The X11 connection broke (error 1). Did the X11 server die?"

@@ -12,17 +12,18 @@ close_window=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/session.sh"
 require_tools xdotool xclip xwininfo xprop import
 load_layout "$app"
-start_private_display
+WORK=$(make_workdir)
+trap 'end_session "$WORK"' EXIT
+start_private_display "$WORK"
 log=$WORK/app.log
 show_logs() { [ -s "$log" ] && sed 's/^/  app: /' "$log"; return 0; }
 
-# start_program [options...]: starts the program and waits for its window (win).
-start_program() {
-    start_program_window "$log" 15 "$app" "$@"
-    pid=$PROGRAM_PID
-    win=$PROGRAM_WINDOW
+# start_with [options...]: starts the program and waits for its window (pid and win).
+start_with() {
+    start_program pid "$log" "$app" "$@"
+    win=$(await_program_window "$pid" "$log" 15) || exit 1
 }
-start_program
+start_with
 
 clipboard() { x11_clipboard; }
 
@@ -219,15 +220,16 @@ expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy -> clicked th
 
 echo "== closing"
 "$close_window" "$win"
-await_exit "$pid" 10
-[ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+status=0
+await_exit "$pid" 10 || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
 if grep -q '^tintwell:' "$log"; then
     fail "the program reported failures: $(cat "$log")"
 fi
 echo "ok: closed with status 0"
 
 echo "== a right-to-left session keeps the window as it is"
-start_program -reverse
+start_with -reverse
 xdotool windowfocus --sync "$win"
 key Right
 copy_rgb
