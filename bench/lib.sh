@@ -146,6 +146,21 @@ cmd_words_of() {
     IFS=$'\x1f' read -r -a cmd_words <<<"${prog_cmds[$1]}"
 }
 
+# Puts every measured program's binary in the state an installed one is in: written to disk and
+# not held in the page cache, so the first run reads it back as any start would. A binary linked
+# moments before is still in the pages it was written to, and a start maps more of it at once:
+# right after a build, Tintwell's peak RSS read about 0.5 MiB higher (its file pages 1,060 KiB
+# against 560 KiB in /proc/PID/smaps) than the same file a minute later or read back from disk.
+settle_binaries() {
+    local i file
+    for i in "${!prog_names[@]}"; do
+        cmd_words_of "$i"
+        file=$(command -v "${cmd_words[0]}") || continue
+        sync "$file"
+        dd if="$file" iflag=nocache count=0 status=none || true
+    done
+}
+
 # Parse map_watch's key=value report into the associative array r.
 declare -A r
 parse_report() {

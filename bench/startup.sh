@@ -6,8 +6,10 @@
 #
 # Every run gets a fresh Xvfb.  Programs are interleaved (A B C A B C ...) so
 # that drifts in machine load hit all of them alike, and the summary gives
-# medians, min-max and ratios against the bare Qt window.  No figure is a
-# pass/fail threshold; the script fails only when a tool does.
+# medians, min-max and ratios against the bare Qt window.  Each program's
+# binary is first written to disk and dropped from the page cache, so one just
+# built is measured as an installed one (settle_binaries in lib.sh).  No figure
+# is a pass/fail threshold; the script fails only when a tool does.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -67,6 +69,7 @@ for entry in ${compare[@]+"${compare[@]}"}; do
 done
 [[ -n $programs ]] && select_programs "$programs"
 [[ ${prog_names[*]} == *tintwell* ]] || note "no tintwell binary at ${tintwell:-$build/src/ui/tintwell}; measuring the others"
+settle_binaries
 
 out=${out:-$bench_dir/results}
 chart=${chart:-$out/startup.png}

@@ -33,45 +33,44 @@ QString wholePixelsOf(const QString& path)
 }
 
 // The picture whose pixels the build wrote to that resource (icon_pixels.cpp, --whole): the
-// width, the height and the QImage format as 32-bit words, then the rows of 32-bit pixels.
-// Null if the resource is missing or its size does not match what it says it holds.
+// width, the height and the QImage format as 32-bit words, then the rows of 32-bit pixels. The
+// image reads the rows where the resource holds them, in the program's read-only data: nothing
+// is copied, and only the pages of this picture are ever read. Null if the resource is missing,
+// compressed, not 32-bit aligned or its size does not match what it says it holds.
 QImage wholePicture(const QString& pixelsPath)
 {
     const QResource resource(pixelsPath);
-    if (!resource.isValid())
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    const QByteArray bytes = resource.uncompressedData(); // stored as they are: no copy
+    const uchar* bytes = resource.data();
     std::array<quint32, 3> header {};
-    if (bytes.size() < qsizetype(sizeof header))
+    if (resource.size() < qint64(sizeof header))
         return {};
-    std::memcpy(header.data(), bytes.constData(), sizeof header);
+    std::memcpy(header.data(), bytes, sizeof header);
     const auto [width, height, format] = header;
+    const uchar* rows = bytes + sizeof header;
     if (width == 0 || height == 0 || width > 16384 || height > 16384
         || format >= QImage::NImageFormats
-        || bytes.size() != qsizetype(sizeof header) + qsizetype(width) * height * 4)
+        || resource.size() != qint64(sizeof header) + qint64(width) * height * 4
+        || reinterpret_cast<quintptr>(rows) % alignof(quint32) != 0)
         return {};
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format(format));
-    if (image.isNull() || image.depth() != 32)
-        return {};
-    const char* rows = bytes.constData() + sizeof header;
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), rows + y * rowBytes, size_t(rowBytes));
-    return image;
+    QImage image(rows, static_cast<int>(width), static_cast<int>(height), qsizetype(width) * 4,
+        QImage::Format(format));
+    return image.depth() == 32 ? image : QImage();
 }
 
 } // namespace
 
-QPixmap readImage(const QString& path)
+QImage readImage(const QString& path)
 {
     // The pixels the build decoded, where it did: no image reader is loaded and nothing decoded.
     if (QImage decoded = wholePicture(wholePixelsOf(path)); !decoded.isNull())
-        return QPixmap::fromImage(std::move(decoded), Qt::NoFormatConversion);
+        return decoded;
     // Named, the format goes straight to its reader; left to detect it, Qt would first load every
     // image format plugin installed (GIF, ICO, ...) to ask each whether it reads PNG.
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
 }
 
 namespace {

@@ -5,7 +5,7 @@
 // drawing that suits the screen's density.
 
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
 namespace ui {
@@ -14,8 +14,10 @@ namespace ui {
 QString atDoubleDensity(const QString& path);
 
 // The image in that file: the pixels the build decoded beside it (background.jpg ->
-// background.pixels) where there are any, else the file read as the format its name gives.
-QPixmap readImage(const QString& path);
+// background.pixels) where there are any, read where the program stores them and not copied,
+// else the file read as the format its name gives. The image carries no density of its own:
+// marking stored pixels would copy them.
+QImage readImage(const QString& path);
 
 // The window icon: the 32 x 32 picture in that file and the same drawing at 48, 64, 128 and 256
 // pixels, for title bars, task bars and task switchers at any density. Each picture is offered

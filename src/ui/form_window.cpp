@@ -52,7 +52,9 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
         // made, the application's font is the window's, and the default is put back after.
         const QFont systemFont = QApplication::font();
         QApplication::setFont(font());
-        m_controls = std::make_unique<WindowControls>(description, *this, m_picture.of(*this));
+        const QImage& background = m_picture.of(*this);
+        m_controls
+            = std::make_unique<WindowControls>(description, *this, background, m_picture.scale());
         QApplication::setFont(systemFont);
     }
     platform::qt::QtClipboardSource& clipboard = platform::qt::clipboardSource();

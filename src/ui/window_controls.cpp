@@ -46,19 +46,18 @@ ChannelBar* makeScrollBar(const ControlDescription& description, QWidget* parent
     return bar;
 }
 
-// background: the window's picture at the density it is drawn at.
+// background: the window's picture in device pixels at the density it is drawn at (scale).
 ClickLabel* makeLabel(
-    const ControlDescription& description, QWidget* parent, const QPixmap& background)
+    const ControlDescription& description, QWidget* parent, const QImage& background, int scale)
 {
     auto* label = new ClickLabel(description, parent);
     label->setText(platform::qt::toQString(description.caption));
     QPalette palette = label->palette();
     LuminanceRange behind;
     if (description.foreColour.source == ColourSpec::Source::System) {
-        const qreal scale = background.devicePixelRatio();
         const QRectF rect(toPixels(description.rect));
-        behind = luminanceRange(background.toImage(),
-            QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect());
+        behind = luminanceRange(
+            background, QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect());
     }
     palette.setColor(QPalette::WindowText, resolve(description.foreColour, palette, behind));
     label->setPalette(palette);
@@ -89,7 +88,7 @@ QRect toPixels(const TwipRect& rect)
 }
 
 WindowControls::WindowControls(
-    const WindowDescription& description, QWidget& window, const QPixmap& background)
+    const WindowDescription& description, QWidget& window, const QImage& background, int scale)
 {
     // Built in the order of their tab positions, so a screen reader walking the window meets
     // them in that order, and later controls (the copy labels) lie above earlier ones (the
@@ -101,7 +100,7 @@ WindowControls::WindowControls(
 
     QWidget* previousFocus = nullptr;
     for (const ControlDescription* described : tabOrder) {
-        QWidget& widget = build(*described, window, background);
+        QWidget& widget = build(*described, window, background, scale);
         // Keyboard focus visits the controls that take it in the same order, starting with the
         // first; labels never take it.
         if (widget.focusPolicy() == Qt::NoFocus)
@@ -116,7 +115,7 @@ WindowControls::WindowControls(
 }
 
 QWidget& WindowControls::build(
-    const ControlDescription& row, QWidget& window, const QPixmap& background)
+    const ControlDescription& row, QWidget& window, const QImage& background, int scale)
 {
     const std::string name(row.name);
     QWidget* widget = nullptr;
@@ -128,7 +127,7 @@ QWidget& WindowControls::build(
         break;
     }
     case ControlKind::Label: {
-        ClickLabel* label = makeLabel(row, &window, background);
+        ClickLabel* label = makeLabel(row, &window, background, scale);
         m_labels.try_emplace(&row, name, label);
         widget = label;
         break;

@@ -10,7 +10,7 @@
 #include "platform/qt/qt_controls.h"
 #include "ui/window_description.h"
 
-#include <QPixmap>
+#include <QImage>
 
 #include <map>
 #include <string>
@@ -23,9 +23,10 @@ namespace ui {
 class WindowControls final : public BuiltControls {
 public:
     // Builds every control of the description inside the window. The background is the window's
-    // picture at the density it is drawn at: captions in a system colour are made to read on it.
+    // picture in device pixels at the density it is drawn at (scale, 1 or 2): captions in a
+    // system colour are made to read on it.
     WindowControls(
-        const WindowDescription& description, QWidget& window, const QPixmap& background);
+        const WindowDescription& description, QWidget& window, const QImage& background, int scale);
 
     // The control of that name; throws std::logic_error naming it when there is none.
     QWidget& find(std::string_view name) const;
@@ -35,7 +36,8 @@ public:
     platform::ITextBox& textBox(const ControlDescription& row) override;
 
 private:
-    QWidget& build(const ControlDescription& row, QWidget& window, const QPixmap& background);
+    QWidget& build(
+        const ControlDescription& row, QWidget& window, const QImage& background, int scale);
 
     std::map<std::string, QWidget*, std::less<>> m_widgets;
     std::map<const ControlDescription*, platform::qt::QtScrollBar> m_scrollBars;

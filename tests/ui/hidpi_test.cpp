@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The window on a screen of the density this program runs at (QT_SCALE_FACTOR, one
 // registration each for 1, 1.5 and 2): the same logical layout, the background drawn from the
-// picture made for that density rather than an enlarged one, and every icon picture unenlarged.
+// picture made for that density rather than an enlarged one, from its stored pixels without a
+// copy, and every icon picture unenlarged.
 
+#include "ui/window_picture.h"
 #include "window_fixture.h"
 
 #include <QIcon>
+#include <QResource>
 
 #include <cmath>
 #include <cstdlib>
@@ -23,15 +26,19 @@ using testing_support::StartedWindow;
 struct Density {
     qreal ratio;
     const char* picture;
+    const char* stored; // where the build put that picture's pixels
     int tolerance;
     double strayShare; // of the compared pixels, how many may exceed the tolerance
     const char* icon; // the picture a 32 x 32 icon is drawn from
 };
 
 const Density densities[] = {
-    { 1.0, ":/tintwell/background.jpg", 0, 0.0, ":/tintwell/icon32.png" },
-    { 1.5, ":/tintwell/background@2x.jpg", 6, 0.002, ":/tintwell/icon-48.png" },
-    { 2.0, ":/tintwell/background@2x.jpg", 0, 0.0, ":/tintwell/icon-64.png" },
+    { 1.0, ":/tintwell/background.jpg", ":/tintwell/background.pixels", 0, 0.0,
+        ":/tintwell/icon32.png" },
+    { 1.5, ":/tintwell/background@2x.jpg", ":/tintwell/background@2x.pixels", 6, 0.002,
+        ":/tintwell/icon-48.png" },
+    { 2.0, ":/tintwell/background@2x.jpg", ":/tintwell/background@2x.pixels", 0, 0.0,
+        ":/tintwell/icon-64.png" },
 };
 
 // Every icon picture the program ships, by its side in pixels.
@@ -173,6 +180,21 @@ TEST_F(DenseScreen, DrawsTheBackgroundFromThePictureForTheDensity)
     const QImage ordinary = picture(":/tintwell/background.jpg");
     for (Qt::TransformationMode mode : { Qt::FastTransformation, Qt::SmoothTransformation })
         EXPECT_FALSE(matches(ordinary.scaled(image.size(), Qt::IgnoreAspectRatio, mode))) << mode;
+}
+
+// The background is drawn from the pixels the program stores for the density, read where they
+// lie: a copy would add the whole picture to the program's memory (190 KB at density 1, 760 KB
+// at density 2) for nothing.
+TEST_F(DenseScreen, DrawsTheBackgroundFromTheStoredPixelsWithoutCopyingThem)
+{
+    ui::WindowPicture background(QStringLiteral(":/tintwell/background.jpg"));
+    const QImage& drawn = background.of(window());
+    const QResource stored(QString::fromLatin1(density->stored));
+    ASSERT_TRUE(stored.isValid()) << density->stored;
+    const uchar* first = stored.data();
+    const uchar* last = first + stored.size();
+    EXPECT_TRUE(drawn.constBits() >= first && drawn.constBits() + drawn.sizeInBytes() <= last)
+        << "the picture's pixels are not the ones stored in " << density->stored;
 }
 
 TEST_F(DenseScreen, OffersAnIconDrawnAtTheDensity)
