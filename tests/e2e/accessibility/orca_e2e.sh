@@ -135,9 +135,9 @@ await_said() {
     done
     echo "ok: Orca said: $(said_lines)"
 }
-# grep reads all it is given (no -q): a grep that left at its first match would end sed with
-# SIGPIPE as soon as Orca had said more after the text, and under pipefail the text would then
-# never count as heard.
+# grep reads all it is given (no -q): a grep that left at its first match could end sed with
+# SIGPIPE while sed still had lines to write, and under pipefail the text would then not count
+# as heard.
 heard() {
     case $1 in
     whole) spoken | grep -xF -- "$2" >/dev/null ;;
