@@ -134,8 +134,8 @@ start_xvfb() {
     # In a session of its own: Ctrl+C in a terminal reaches the whole foreground process group at
     # once, and Xvfb would end at the same moment as the program it serves; the scripts end it
     # after the program instead.
-    start_and_await "$1" Xvfb "$2/xvfb.log" 10 test -s "$reported" -- \
-        setsid Xvfb -noreset -displayfd 3 -screen 0 "${3}x24" -nolisten tcp
+    local server=(setsid Xvfb -noreset -displayfd 3 -screen 0 "${3}x24" -nolisten tcp)
+    start_and_await "$1" "the X server" "$2/xvfb.log" 10 test -s "$reported" -- "${server[@]}"
     exec 3>&-
     DISPLAY=":$(tr -d '\n' <"$reported")"
     export DISPLAY
