@@ -188,13 +188,16 @@ seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f", b - a }'; 
 build_copy() { cmake --build "$build" -j2 >>"$1" 2>&1; }
 
 # Runs the fast suites, then the end-to-end tests named by $3 if any; the names of failed tests
-# go to the file $2, one a line.
+# go to the file $2, one a line. With $4 set to "first" the run stops at the first failing test
+# (a fault needs one to count as caught) and the end-to-end tests run only when no fast one
+# failed; the baseline runs everything.
 run_tests() {
-    local log=$1 failed=$2 extra=${3:-} status=0
+    local log=$1 failed=$2 extra=${3:-} until=${4:-all} status=0 stop=()
+    [[ "$until" == first ]] && stop=(--stop-on-failure)
     # The window tests choose offscreen themselves; set here too, so no test reaches a display.
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j2 --timeout 60 \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j2 --timeout 60 "${stop[@]}" \
         -LE "$fast_labels" --output-on-failure >>"$log" 2>&1 || status=$?
-    if [[ -n "$extra" ]]; then
+    if [[ -n "$extra" ]] && ! { [[ "$until" == first ]] && ((status != 0)); }; then
         ctest --test-dir "$build" --timeout 300 -R "$extra" --output-on-failure >>"$log" 2>&1 \
             || status=$?
     fi
@@ -215,8 +218,14 @@ echo "== configure and build ($build)"
 baseline_log="$logs/baseline.log"
 : >"$baseline_log"
 # The benchmark helpers too: the start-up instruction guard compares with their bare window.
+# Every fault compiles its file twice, planted and put back; a compiler cache makes the second
+# time (and the same fault in the next run) a lookup.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S "$copy" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=OFF \
-    -DTINTWELL_BUILD_BENCH=ON >>"$baseline_log" 2>&1
+    -DTINTWELL_BUILD_BENCH=ON "${launcher[@]}" >>"$baseline_log" 2>&1
 if ! build_copy "$baseline_log"; then
     tail -n 40 "$baseline_log" >&2
     echo "the unmodified tree does not build; see $baseline_log" >&2
@@ -262,7 +271,7 @@ for i in "${selected[@]}"; do
             elif ! build_copy "$log"; then
                 result="build failed"
                 compiler=$((compiler + 1))
-            elif run_tests "$log" "$logs/$name.failed" "${extras[$i]}"; then
+            elif run_tests "$log" "$logs/$name.failed" "${extras[$i]}" first; then
                 result="NOT CAUGHT"
                 not_caught=$((not_caught + 1))
             else
