@@ -3,7 +3,55 @@
 
 #include "ui/value_field.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
 namespace ui {
+
+namespace {
+
+// Where the items of that kind begin and end in the text, in order: the text's two ends and
+// every place where a character, a word or a sentence starts or ends. A character that belongs
+// to no word (the '#' of a hex code, a comma between words) is an item of its own between two
+// of these places. A line, a paragraph or no boundary at all is the whole value.
+std::vector<int> itemBoundaries(const QString& text, QAccessible::TextBoundaryType boundaryType)
+{
+    const int length = static_cast<int>(text.size());
+    QTextBoundaryFinder::BoundaryType finderType = QTextBoundaryFinder::Grapheme;
+    switch (boundaryType) {
+    case QAccessible::CharBoundary:
+        finderType = QTextBoundaryFinder::Grapheme;
+        break;
+    case QAccessible::WordBoundary:
+        finderType = QTextBoundaryFinder::Word;
+        break;
+    case QAccessible::SentenceBoundary:
+        finderType = QTextBoundaryFinder::Sentence;
+        break;
+    default:
+        return { 0, length };
+    }
+    std::vector<int> boundaries { 0 };
+    QTextBoundaryFinder finder(finderType, text);
+    // Each step moves forward by at least one character, so the walk ends at the text's end.
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < length;
+         at = finder.toNextBoundary()) {
+        const auto reasons = finder.boundaryReasons();
+        if (finderType == QTextBoundaryFinder::Grapheme
+            || reasons.testAnyFlags(
+                QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))
+            boundaries.push_back(static_cast<int>(at));
+    }
+    if (length > 0)
+        boundaries.push_back(length);
+    return boundaries;
+}
+
+} // namespace
 
 ValueFieldAccessible::ValueFieldAccessible(ValueField* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
@@ -131,6 +179,54 @@ QString ValueFieldAccessible::attributes(int offset, int* startOffset, int* endO
     *startOffset = 0;
     *endOffset = count;
     return {};
+}
+
+QString ValueFieldAccessible::textBeforeOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    return textItem(offset, boundaryType, -1, startOffset, endOffset);
+}
+
+QString ValueFieldAccessible::textAtOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    return textItem(offset, boundaryType, 0, startOffset, endOffset);
+}
+
+QString ValueFieldAccessible::textAfterOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    return textItem(offset, boundaryType, 1, startOffset, endOffset);
+}
+
+QString ValueFieldAccessible::textItem(int offset, QAccessible::TextBoundaryType boundaryType,
+    int step, int* startOffset, int* endOffset) const
+{
+    const QString value = field().text();
+    const int length = static_cast<int>(value.size());
+    // By the interface's convention -2 is the caret and -1 the end of the text.
+    if (offset == -2)
+        offset = cursorPosition();
+    else if (offset == -1)
+        offset = length;
+    if (value.isEmpty() || offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+
+    // The item at the offset is the one that begins at the last boundary at or before it; at the
+    // end of the text there is none, and the one before is the last item.
+    const std::vector<int> boundaries = itemBoundaries(value, boundaryType);
+    const auto after = std::upper_bound(boundaries.begin(), boundaries.end(), offset);
+    const std::ptrdiff_t index = (after - boundaries.begin()) - 1 + step;
+    if (index < 0 || index + 1 >= std::ssize(boundaries)) {
+        // No item there: an empty text where it would have been.
+        *startOffset = *endOffset = index < 0 ? 0 : length;
+        return {};
+    }
+    *startOffset = boundaries[static_cast<std::size_t>(index)];
+    *endOffset = boundaries[static_cast<std::size_t>(index) + 1];
+    return value.mid(*startOffset, *endOffset - *startOffset);
 }
 
 } // namespace ui

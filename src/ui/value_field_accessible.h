@@ -5,8 +5,12 @@
 // text with the same attributes from its first character to its last. Qt's own interface for a
 // line edit answers every question about text attributes with an empty run, and a screen reader
 // that reads a line run by run then drops the value's last character ("20,96,14 selected").
-// Everything else answers as Qt's line edit does: the text, the selection, the caret, where
-// each character is drawn and which character lies under a point.
+// The characters, words and sentences around an offset are found here too: Qt's own search
+// for them never ends when the value starts with a character that begins no word ("#14608E"
+// with the caret before the '#'), or when the word after the last one is asked for, and the
+// window would stop answering while a screen reader waits. Everything else answers as Qt's line
+// edit does: the text, the selection, the caret, where each character is drawn and which
+// character lies under a point.
 
 #include <QAccessibleWidget>
 
@@ -39,9 +43,18 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+        int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+        int* startOffset, int* endOffset) const override;
 
 private:
     ValueField& field() const;
+    // The item of that kind before the one at the offset (-1), at it (0) or after it (1).
+    QString textItem(int offset, QAccessible::TextBoundaryType boundaryType, int step,
+        int* startOffset, int* endOffset) const;
 };
 
 } // namespace ui

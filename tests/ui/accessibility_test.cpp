@@ -227,6 +227,107 @@ INSTANTIATE_TEST_SUITE_P(TwoFields, FieldTexts,
     testing::Values(FieldText { "txtRGB", "20,96,142" }, FieldText { "txtHex", "#14608E" }),
     [](const auto& testCase) { return std::string(testCase.param.field); });
 
+// The piece of a field's value before, at or after an offset, as a screen reader asks for it
+// while it reads by character, word or line. Worked out by hand for the start colour: a hex
+// code is a '#', which begins no word, and one word; a triple is one word, since a comma
+// between digits joins them; a sentence or a line is the whole value. An offset of -1 is the
+// end of the value, -2 the caret; past the end there is no piece. A question of these once made
+// the window stop answering for good (the word at the '#', the word after the last).
+enum class Side { Before, At, After };
+
+struct TextPiece {
+    const char* field;
+    QAccessible::TextBoundaryType boundary;
+    Side side;
+    int offset;
+    const char* text;
+    int start;
+    int end;
+};
+
+void PrintTo(const TextPiece& p, std::ostream* os)
+{
+    const char* sides[] = { "before", "at", "after" };
+    *os << p.field << " boundary " << p.boundary << ' ' << sides[static_cast<int>(p.side)] << ' '
+        << p.offset;
+}
+
+// "txtHexWordAt0", "txtHexCharAtMinus2": the field, the boundary, the side, the offset.
+std::string pieceName(const testing::TestParamInfo<TextPiece>& info)
+{
+    const TextPiece& piece = info.param;
+    const char* boundaryNames[] = { "Char", "Word", "Sentence", "Paragraph", "Line", "None" };
+    const char* sideNames[] = { "Before", "At", "After" };
+    const std::string offset
+        = piece.offset < 0 ? "Minus" + std::to_string(-piece.offset) : std::to_string(piece.offset);
+    return std::string(piece.field) + boundaryNames[piece.boundary]
+        + sideNames[static_cast<int>(piece.side)] + offset;
+}
+
+class FieldPieces : public Accessibility, public testing::WithParamInterface<TextPiece> { };
+
+TEST_P(FieldPieces, AreTheCharactersWordsAndLinesAroundTheOffset)
+{
+    const TextPiece& p = GetParam();
+    // The caret two characters in, for the questions about the caret (-2).
+    window().control<QLineEdit>(p.field).setCursorPosition(2);
+    QAccessibleTextInterface* text = accessible(p.field).textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -3;
+    int end = -3;
+    QString piece;
+    switch (p.side) {
+    case Side::Before:
+        piece = text->textBeforeOffset(p.offset, p.boundary, &start, &end);
+        break;
+    case Side::At:
+        piece = text->textAtOffset(p.offset, p.boundary, &start, &end);
+        break;
+    case Side::After:
+        piece = text->textAfterOffset(p.offset, p.boundary, &start, &end);
+        break;
+    }
+    EXPECT_EQ(piece, QString::fromLatin1(p.text));
+    EXPECT_EQ(start, p.start);
+    EXPECT_EQ(end, p.end);
+}
+
+constexpr auto Char = QAccessible::CharBoundary;
+constexpr auto Word = QAccessible::WordBoundary;
+constexpr auto Sentence = QAccessible::SentenceBoundary;
+constexpr auto Line = QAccessible::LineBoundary;
+
+INSTANTIATE_TEST_SUITE_P(StartColour, FieldPieces,
+    testing::Values( //
+        TextPiece { "txtHex", Word, Side::At, 0, "#", 0, 1 },
+        TextPiece { "txtHex", Word, Side::At, 1, "14608E", 1, 7 },
+        TextPiece { "txtHex", Word, Side::At, 6, "14608E", 1, 7 },
+        TextPiece { "txtHex", Word, Side::At, 7, "", 7, 7 },
+        TextPiece { "txtHex", Word, Side::At, -1, "", 7, 7 },
+        TextPiece { "txtHex", Word, Side::At, -2, "14608E", 1, 7 },
+        TextPiece { "txtHex", Word, Side::After, 0, "14608E", 1, 7 },
+        TextPiece { "txtHex", Word, Side::After, 3, "", 7, 7 },
+        TextPiece { "txtHex", Word, Side::Before, 0, "", 0, 0 },
+        TextPiece { "txtHex", Word, Side::Before, 3, "#", 0, 1 },
+        TextPiece { "txtHex", Word, Side::Before, 7, "14608E", 1, 7 },
+        TextPiece { "txtHex", Char, Side::At, 0, "#", 0, 1 },
+        TextPiece { "txtHex", Char, Side::At, 6, "E", 6, 7 },
+        TextPiece { "txtHex", Char, Side::At, -2, "4", 2, 3 },
+        TextPiece { "txtHex", Char, Side::Before, 1, "#", 0, 1 },
+        TextPiece { "txtHex", Char, Side::After, 6, "", 7, 7 },
+        TextPiece { "txtHex", Line, Side::At, 0, "#14608E", 0, 7 },
+        TextPiece { "txtHex", Word, Side::At, 8, "", -1, -1 },
+        TextPiece { "txtRGB", Word, Side::At, 0, "20,96,142", 0, 9 },
+        TextPiece { "txtRGB", Word, Side::At, 5, "20,96,142", 0, 9 },
+        TextPiece { "txtRGB", Word, Side::After, 0, "", 9, 9 },
+        TextPiece { "txtRGB", Word, Side::Before, 9, "20,96,142", 0, 9 },
+        TextPiece { "txtRGB", Char, Side::At, 2, ",", 2, 3 },
+        TextPiece { "txtRGB", Sentence, Side::At, 4, "20,96,142", 0, 9 },
+        TextPiece { "txtRGB", Line, Side::At, 9, "", 9, 9 },
+        TextPiece { "txtRGB", Line, Side::Before, 9, "20,96,142", 0, 9 },
+        TextPiece { "txtRGB", Line, Side::At, -3, "", -1, -1 }),
+    pieceName);
+
 TEST_F(Accessibility, TheWindowIsAFrameNamedByItsTitle)
 {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());

@@ -213,29 +213,42 @@ short=$(spoken "$field_mark" | grep -E '20,96,14([^2]|$)|#14608([^E]|$)' || true
 [ -z "$short" ] || fail "a field was read cut short: $(tr '\n' '|' <<<"$short")"
 echo "ok: both fields read whole"
 
-# From here the focus stays in the read-only hex field. Qt hands a key to the program when the
-# screen reader does not answer within its short time limit (a loaded machine), so a review key
-# may reach the focused control too; in this field it changes no value.
-echo "== a copy by a click on each copy label"
+# From here the focus stays in the read-only hex field, with the caret at its start and nothing
+# selected. Qt hands a key to the focused control as well when the screen reader does not answer
+# it within Qt's short time limit (a loaded machine). Orca leaves flat review when the focused
+# field's caret moves, so every review key below is one that moves no caret from there: Home
+# and Left at the start, Page Up, and the characters '/' and '-', which a read-only field takes
+# no notice of. Home here is a user's key: it takes the caret from the end of the selected text
+# to the start.
+echo "== Home in the hex field: the selection Tab made is gone"
+# Orca reads the character the caret moved to. The value's first character begins no word:
+# finding the word around it once made the window stop answering.
 mark
-click_on rgbTEXT
-expect_copy "$COPIED_RGB" 20,96,142 "a click on 'RGB | Copy ->'"
+orca_key Home
+await_said whole "Text unselected." "#"
+
+# The clicks copy in the order opposite to flat review's, so no two copies in a row say the same.
+echo "== a copy by a click on each copy label"
 mark
 click_on hrxTEXT
 expect_copy "$COPIED_HEX" '#14608E' "a click on 'HEX | Copy ->'"
+mark
+click_on rgbTEXT
+expect_copy "$COPIED_RGB" 20,96,142 "a click on 'RGB | Copy ->'"
 
 echo "== a copy by Orca's own press of each copy label, from flat review"
-# Flat review goes word by word from the top left, line after line, wrapping; the first word
-# "Copy" is the RGB label's, the second the HEX label's (the rows go down in that order).
+# Flat review goes word by word from the bottom right, back along each line and up, wrapping;
+# the first word "Copy" going back is the HEX label's, the second the RGB label's (the rows go
+# down in the order RGB, HEX).
 mark
-orca_key Insert+KP_Home
+orca_key Insert+KP_Page_Up
 await_success 600 orca_said_something || fail "flat review did not start: $(said_lines)"
-# review_to_copy: moves to the next word until Orca reads the word "Copy", at most 40 words.
+# review_to_copy: moves to the word before until Orca reads the word "Copy", at most 40 words.
 review_to_copy() {
     for _ in $(seq 40); do
         mark
-        orca_key KP_Right
-        await_success 600 orca_said_something || fail "flat review said nothing on the next word"
+        orca_key KP_Left
+        await_success 600 orca_said_something || fail "flat review said nothing on the word before"
         spoken | grep '^Copy\b' >/dev/null && return 0
     done
     fail "flat review never reached a word 'Copy'"
@@ -244,12 +257,12 @@ review_to_copy
 printf 'held by another program' | xclip -selection clipboard -i
 mark
 orca_key KP_Divide
-expect_copy "$COPIED_RGB" 20,96,142 "flat review's click on the first 'Copy'"
+expect_copy "$COPIED_HEX" '#14608E' "flat review's click on the last 'Copy'"
 review_to_copy
 printf 'held by another program' | xclip -selection clipboard -i
 mark
 orca_key KP_Divide
-expect_copy "$COPIED_HEX" '#14608E' "flat review's click on the second 'Copy'"
+expect_copy "$COPIED_RGB" 20,96,142 "flat review's click on the 'Copy' before it"
 mark
 orca_key KP_Subtract
 await_said whole "Leaving flat review."
