@@ -77,6 +77,19 @@ end_session() {
     rm -rf "$1"
 }
 
+# words_before_dashes <words...> -- <command...>: prints how many words come before the "--"
+# that separates a function's own words from the command it runs. Fails when there is no "--"
+# or no command after it.
+words_before_dashes() {
+    local count=0
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        count=$((count + 1))
+        shift
+    done
+    [ $# -gt 1 ] || return 1
+    echo "$count"
+}
+
 # start_and_await <pid variable> <what> <log> <seconds> <ready command...> -- <command...>:
 # starts the command in the background with its output in <log>, tracks it, stores its PID in
 # the variable, and runs the ready command every 0.1 s until it succeeds. Skips when the
@@ -84,13 +97,12 @@ end_session() {
 start_and_await() {
     # Names of their own: the ready command runs in this function and sees its locals.
     local pid_variable=$1 started_what=$2 started_log=$3 started_seconds=$4 ready=() started
+    local ready_words
     shift 4
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-        ready+=("$1")
-        shift
-    done
-    [ $# -gt 1 ] || fail "start_and_await $started_what: no command after --"
-    shift
+    ready_words=$(words_before_dashes "$@") \
+        || fail "start_and_await $started_what: no command after --"
+    ready=("${@:1:ready_words}")
+    shift $((ready_words + 1))
     "$@" >>"$started_log" 2>&1 &
     started=$!
     track_pid "$started"
@@ -310,14 +322,11 @@ pixel() {
 # test never succeeded.
 poll() {
     # Names of their own: the test and the command run in this function and see its locals.
-    local poll_tries=$1 poll_test=() polled=
+    local poll_tries=$1 poll_test=() polled= test_words
     shift
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-        poll_test+=("$1")
-        shift
-    done
-    [ $# -gt 1 ] || fail "poll: no command after --"
-    shift
+    test_words=$(words_before_dashes "$@") || fail "poll: no command after --"
+    poll_test=("${@:1:test_words}")
+    shift $((test_words + 1))
     for _ in $(seq "$poll_tries"); do
         polled=$("$@")
         "${poll_test[@]}" "$polled" && { echo "$polled"; return 0; }
