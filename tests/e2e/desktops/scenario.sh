@@ -379,18 +379,22 @@ fi
 # two presses is read from the protocol log (the compositor's timestamps), and a pair that took
 # longer on a loaded machine is tried again, up to three times.
 press_times() { grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$APP_LOG" | sed 's/.*(\([0-9]*\), \([0-9]*\),.*/\2/'; }
+# two_presses_after <count>: the program has read two presses more than <count>.
+two_presses_after() { [ "$(press_times | wc -l)" -ge $(($1 + 2)) ]; }
 quick_pair() {
-    local first_y=$1 second_y=$2 expected=$3 what=$4 width height gap leave=() got
+    local first_y=$1 second_y=$2 expected=$3 what=$4 width height gap leave=() got presses
     read -r width height < <(xwininfo -id "$SCREEN" \
         | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
     [ "$DT_KIND" = wayland ] && leave=(mousemove --window "$SCREEN" $((width + 10)) $((height + 10)))
     for _ in 1 2 3; do
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         sleep 2 # no news left from before
+        presses=$(press_times | wc -l)
         xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + first_y)) click 1 \
             "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + second_y)) click 1
         [ "$DT_KIND" = wayland ] || { gap="one xdotool run"; break; }
-        sleep 0.2
+        # The program logs each press as it reads it, late on a loaded machine.
+        await_success 300 two_presses_after "$presses" || { gap="not both read within 30 s"; break; }
         gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
         [ -n "$gap" ] && [ "$gap" -le 300 ] && { gap="$gap ms apart"; break; }
     done

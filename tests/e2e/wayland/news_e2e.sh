@@ -18,10 +18,15 @@ start_program app_pid "$WORK/protocol.log" env -u DISPLAY QT_QPA_PLATFORM=waylan
 locate_window
 echo "ok: the window shows at ($left, $top) on Weston's output"
 
+# press_times: the compositor's time of each left-button press the program has read so far, one
+# a line; none yet is no line (and no failure).
 press_times() {
-    grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$WORK/protocol.log" \
+    { grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$WORK/protocol.log" || true; } \
         | sed 's/.*(\([0-9]*\), \([0-9]*\),.*/\2/'
 }
+# two_presses_after <count>: the program has read two presses more than <count>.
+two_presses_after() { [ "$(press_times | wc -l)" -ge $(($1 + 2)) ]; }
+
 # Both clicks from one xdotool run, each entering Weston's window afresh (its X11 backend takes
 # the pointer's position only on entry); a pair that a loaded machine spread further apart is
 # tried again, up to three times.
@@ -31,9 +36,12 @@ away=(mousemove --window "$output" $((weston_width + 10)) $((weston_height + 10)
 gap=
 for _ in 1 2 3; do
     sleep 2 # no news left from before
+    presses=$(press_times | wc -l)
     xdotool "${away[@]}" mousemove --window "$output" $((left + rgb_x)) $((top + rgb_y)) click 1 \
         "${away[@]}" mousemove --window "$output" $((left + rgb_x)) $((top + hex_top)) click 1
-    sleep 0.2
+    # The program logs each press as it reads it, late on a loaded machine.
+    await_success 300 two_presses_after "$presses" \
+        || fail "the program did not read the two presses within 30 s: $(press_times | tr '\n' ' ')"
     gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
     [ -n "$gap" ] && [ "$gap" -le 300 ] && break
 done
