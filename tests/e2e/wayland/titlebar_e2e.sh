@@ -79,12 +79,20 @@ maximised_acked() {
     awk '/xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[8\]\)/ { seen = 1 }
          seen && /ack_configure/ { print "acked"; exit }' "$WORK/app.log"
 }
+# The program's requests to leave the maximised state, after Weston's maximised configure.
+normal_requests() {
+    awk '/xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[8\]\)/ { seen = 1 }
+         seen && /-> xdg_toplevel@[0-9]+\.unset_maximized\(\)/ { n++ }
+         END { print n + 0 }' "$WORK/app.log"
+}
 click_at "$maximise_x" "$title_y"
 await_output "maximise requests after a click on the maximise button" 1 50 requests
 await_output "Weston's maximised configure, acknowledged" acked 50 maximised_acked
-# Weston ends a client at once when its next frame does not fill the maximised size; a second
-# is ample to see it happen.
-sleep 1
+# Weston ends a client whose next frame does not fill the maximised size, so a program that
+# stays maximised at its fixed size ends only once it happens to draw. What keeps it alive is
+# that it asks for its normal state back as soon as Weston has maximised it: that request is
+# awaited, then the program must still run.
+await_output "the program's request for its normal state after the maximise" 1 300 normal_requests
 kill -0 "$app_pid" 2>/dev/null \
     || fail "the program ended after a click on maximise: $(grep -v '^\[' "$WORK/app.log" | tail -n 2)"
 expect_window "a click on maximise"
