@@ -37,14 +37,17 @@ bool becomesActive(QWidget& widget)
 class CopyNews : public StartedWindow {
 protected:
     const ui::CopyNews& news() { return window().news(); }
+    // The news as the clipboard's report reaches it: told directly, with no input to the window.
+    ui::CopyNews& bubble() { return const_cast<ui::CopyNews&>(window().news()); }
 
-    // Shows `other` below the program's window and makes it the active window.
-    void activateOther(QWidget& other)
+    // Shows a second window below the program's and makes it the active window; false when the
+    // window system never made it active.
+    [[nodiscard]] bool activateOther()
     {
-        other.setGeometry(window().geometry().translated(0, window().height() + 40));
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(becomesActive(other));
+        m_other.setGeometry(window().geometry().translated(0, window().height() + 40));
+        m_other.show();
+        m_other.activateWindow();
+        return becomesActive(m_other);
     }
 
     // The timer that hides the news: the bubble's one child timer.
@@ -73,10 +76,12 @@ protected:
     // shown below "RGB | Copy ->", with no input to the window and no activation.
     void tellRgbCopyWithoutInput()
     {
-        auto& label = window().control<QWidget>("rgbTEXT");
-        const_cast<ui::CopyNews&>(news()).tell(
-            QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+        bubble().tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied,
+            window().control<QWidget>("rgbTEXT"));
     }
+
+private:
+    QWidget m_other;
 };
 
 // At the program's own time, not a shorter one set for a quick test: from the copy until it goes,
@@ -159,10 +164,7 @@ TEST_P(NewsGoesWithTheWindow, AlsoWhenItCameWhileAnotherWindowWasActive)
 {
     // A screen reader's press copies without activating the window; the window going away
     // then changes no activation, and the news must still go with it.
-    QWidget other;
-    activateOther(other);
-    if (HasFatalFailure())
-        return;
+    ASSERT_TRUE(activateOther()) << "the other window never became active";
     tellRgbCopyWithoutInput();
     ASSERT_TRUE(news().isVisible());
 
@@ -185,10 +187,7 @@ TEST_F(CopyNews, GoesWhenAnotherWindowBecomesActive)
     click(rectOf("rgbTEXT").center());
     ASSERT_TRUE(news().isVisible());
 
-    QWidget other;
-    activateOther(other);
-    if (HasFatalFailure())
-        return;
+    ASSERT_TRUE(activateOther()) << "the other window never became active";
     EXPECT_FALSE(news().isVisible());
 
     // Active again, a copy is news again.
@@ -203,10 +202,7 @@ TEST_F(CopyNews, ShowsForACopyMadeWhileAnotherWindowIsActive)
 {
     // A screen reader's press reaches the window without activating it: the news still shows,
     // and stays while the activation stays elsewhere.
-    QWidget other;
-    activateOther(other);
-    if (HasFatalFailure())
-        return;
+    ASSERT_TRUE(activateOther()) << "the other window never became active";
     tellRgbCopyWithoutInput();
     QCoreApplication::processEvents();
     EXPECT_TRUE(news().isVisible());
@@ -214,14 +210,12 @@ TEST_F(CopyNews, ShowsForACopyMadeWhileAnotherWindowIsActive)
 
 TEST_F(CopyNews, NoNewsOnAHiddenOrMinimisedWindow)
 {
-    auto& label = window().control<QWidget>("rgbTEXT");
-    auto& bubble = const_cast<ui::CopyNews&>(news());
     window().showMinimized();
     QCoreApplication::processEvents();
-    bubble.tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    tellRgbCopyWithoutInput();
     EXPECT_FALSE(news().isVisible()) << "news over a minimised window";
     window().hide();
-    bubble.tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied, label);
+    tellRgbCopyWithoutInput();
     EXPECT_FALSE(news().isVisible()) << "news over a hidden window";
 }
 
