@@ -30,13 +30,16 @@ copy_hex
 expect_clipboard '#14608E' "HEX | Copy ->"
 # Two clicks that reach a busy program together (held stopped while both are sent, so the
 # compositor queues them): the copy of the last one is what the clipboard holds, not nothing.
+# The pair begins on the other label than the click before: on the same one, soon after, its
+# press would be the second half of a double click, which copies nothing, and the pair would
+# hold one copy, not two.
 kill -STOP "$app_pid"
-copy_hex
 copy_rgb
-kill -CONT "$app_pid"
-expect_clipboard '20,96,142' "HEX | Copy -> then RGB | Copy -> reaching the program together"
 copy_hex
-expect_clipboard '#14608E' "HEX | Copy ->, after those"
+kill -CONT "$app_pid"
+expect_clipboard '#14608E' "RGB | Copy -> then HEX | Copy -> reaching the program together"
+copy_rgb
+expect_clipboard '20,96,142' "RGB | Copy ->, after those"
 types=$(timeout 3 wl-paste --list-types | tr '\n' ' ')
 for type in $types; do
     case $type in
