@@ -143,14 +143,14 @@ def spoken_news(shown, text):
             and event[2] == 1 and event[3] == "notification"]
 
 
-def expect_told_once(shown, text, later_call):
+def expect_told_once(shown, text, field):
     """Waits until a screen reader was told that the news `text` starts showing, then checks it
-    was told once: the program sends its events before it answers a later call, so once
-    later_call() has been answered and what arrived meanwhile is delivered, a second telling of
+    was told once: the program sends its events before it answers a later call, so once it has
+    answered a read of the field and what arrived meanwhile is delivered, a second telling of
     the same news would have been counted."""
     wait_for(f"a screen reader to be told {text!r} starts showing",
              lambda: spoken_news(shown, text), lambda: shown)
-    later_call()
+    text_of(field)
     pump()
     told = spoken_news(shown, text)
     if len(told) != 1:
@@ -242,7 +242,7 @@ def run_checks(app, window_id_of, events, shown):
                  lambda expected=news: find_news(application, expected),
                  lambda: [(w.getRoleName(), w.name) for w in application if w is not None])
         print(f"ok: a notification said {news!r}")
-        expect_told_once(shown, news, lambda: text_of(controls["RGB value"]))
+        expect_told_once(shown, news, controls["RGB value"])
 
     print("== a real click on 'RGB | Copy ->' is news a screen reader hears")
     pump()
@@ -253,7 +253,7 @@ def run_checks(app, window_id_of, events, shown):
     wait_for("'21,200,142' on the clipboard after the click",
              lambda: clipboard() == "21,200,142", clipboard)
     news = "Copied 21,200,142"
-    expect_told_once(shown, news, lambda: text_of(controls["RGB value"]))
+    expect_told_once(shown, news, controls["RGB value"])
 
     print("== the notice pressed through its action")
     notice = controls[NOTICE]
@@ -265,11 +265,11 @@ def run_checks(app, window_id_of, events, shown):
     renamed = ("object:property-change:accessible-name", "Notice")
     wait_for("the notice to announce its new name", lambda: renamed in events, lambda: events)
     print("ok: hidden notice named 'Notice', announced")
-    expect_told_once(shown, "Notice hidden", lambda: text_of(controls["RGB value"]))
+    expect_told_once(shown, "Notice hidden", controls["RGB value"])
     press(notice)
     wait_for("the notice to show again", lambda: notice.name == NOTICE, lambda: notice.name)
     print(f"ok: notice shows {NOTICE!r} again")
-    expect_told_once(shown, NOTICE, lambda: text_of(controls["RGB value"]))
+    expect_told_once(shown, NOTICE, controls["RGB value"])
 
 
 def window_id_finder():
