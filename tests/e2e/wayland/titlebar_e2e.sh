@@ -74,14 +74,17 @@ expect_window() {
 expect_window "start"
 
 requests() { grep -c -- '-> xdg_toplevel@[0-9]*\.set_maximized()' "$WORK/app.log" || true; }
-# A configure with two states (maximised and activated), then its acknowledgement.
+# Weston's maximised configure: one with two states (maximised and activated). The awk scripts
+# read it from the environment, where no backslash is taken as an escape.
+maximised_configure='xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[8\]\)'
+# That configure, then its acknowledgement.
 maximised_acked() {
-    awk '/xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[8\]\)/ { seen = 1 }
+    configure=$maximised_configure awk '$0 ~ ENVIRON["configure"] { seen = 1 }
          seen && /ack_configure/ { print "acked"; exit }' "$WORK/app.log"
 }
-# The program's requests to leave the maximised state, after Weston's maximised configure.
+# The program's requests to leave the maximised state, after that configure.
 normal_requests() {
-    awk '/xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[8\]\)/ { seen = 1 }
+    configure=$maximised_configure awk '$0 ~ ENVIRON["configure"] { seen = 1 }
          seen && /-> xdg_toplevel@[0-9]+\.unset_maximized\(\)/ { n++ }
          END { print n + 0 }' "$WORK/app.log"
 }
