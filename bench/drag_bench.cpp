@@ -31,9 +31,9 @@
 #include "bare_window.h"
 #include "support/form_on_substitutes.h"
 #include "support/scroll_bar_part.h"
-#include "ui/channel_bar.h"
-#include "ui/form_window.h"
-#include "ui/window_description.h"
+#include "ui/description/window_description.h"
+#include "ui/widgets/channel_bar.h"
+#include "ui/window/form_window.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -35,8 +35,8 @@ trap cleanup EXIT
 # The app id names the desktop entry, the metainfo and the icon, and the program hands it to Qt
 # as its desktop file name (the Wayland app id); both must agree or the shell shows a stray icon.
 app_id=$(sed -n 's/.*setDesktopFileName(QStringLiteral("\([^"]*\)")).*/\1/p' \
-    "$source_dir/src/ui/main.cpp")
-[ -n "$app_id" ] || fail "no setDesktopFileName(QStringLiteral(\"...\")) in src/ui/main.cpp"
+    "$source_dir/src/ui/app/main.cpp")
+[ -n "$app_id" ] || fail "no setDesktopFileName(QStringLiteral(\"...\")) in src/ui/app/main.cpp"
 echo "app id: $app_id"
 
 # Runs an AppStream validation and fails on any issue it lists, pedantic ones included.

@@ -9,9 +9,9 @@
 // Usage: memory_growth [notifications, default 1000000] [allowed heap growth in KiB, default 64]
 // Exit status 0 when the heap in use grew by no more than allowed, 1 otherwise.
 
-#include "ui/channel_bar.h"
-#include "ui/click_label.h"
-#include "ui/form_window.h"
+#include "ui/widgets/channel_bar.h"
+#include "ui/widgets/click_label.h"
+#include "ui/window/form_window.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 // press action runs the same procedure as a click.
 
 #include "support/user_texts.h"
-#include "ui/copy_news.h"
+#include "ui/widgets/copy_news.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

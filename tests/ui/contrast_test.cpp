@@ -9,7 +9,7 @@
 
 #include "support/colour_schemes.h"
 #include "support/contrast.h"
-#include "ui/copy_news.h"
+#include "ui/widgets/copy_news.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "platform/control_error.h"
 #include "support/failure_plan.h"
-#include "ui/failure_dialog.h"
+#include "ui/window/failure_dialog.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
 #include "support/user_texts.h"
-#include "ui/copy_news.h"
+#include "ui/widgets/copy_news.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // for the maximised state, the compositor's confirmation, the next frame, and the normal state.
 // Under the offscreen platform the state reports are sent by hand.
 
-#include "ui/fixed_size_window_guard.h"
+#include "ui/window/fixed_size_window_guard.h"
 
 #include <QCoreApplication>
 #include <QEvent>

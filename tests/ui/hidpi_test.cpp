@@ -4,7 +4,7 @@
 // picture made for that density rather than an enlarged one, from its stored pixels without a
 // copy, and every icon picture unenlarged.
 
-#include "ui/window_picture.h"
+#include "ui/look/window_picture.h"
 #include "window_fixture.h"
 
 #include <QIcon>

@@ -7,7 +7,7 @@
 // rectangles hold differing pixels.
 
 #include "support/reference_pictures.h"
-#include "ui/copy_news.h"
+#include "ui/widgets/copy_news.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
 #include "support/user_texts.h"
-#include "ui/failure_dialog.h"
+#include "ui/window/failure_dialog.h"
 #include "window_fixture.h"
 
 #include <QApplication>

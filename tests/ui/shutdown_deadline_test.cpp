@@ -5,7 +5,7 @@
 // which keeps its promise of a second from the close.
 
 #include "support/expected_outputs.h"
-#include "ui/shutdown_deadline.h"
+#include "ui/app/shutdown_deadline.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -5,8 +5,8 @@
 
 #include "support/failure_plan.h"
 #include "support/user_texts.h"
-#include "ui/copy_news.h"
-#include "ui/failure_dialog.h"
+#include "ui/widgets/copy_news.h"
+#include "ui/window/failure_dialog.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -5,8 +5,8 @@
 // input goes through the QWindow, so Qt's hit-testing decides which control gets it, as with a
 // real pointer.
 
-#include "ui/channel_bar.h"
-#include "ui/form_window.h"
+#include "ui/widgets/channel_bar.h"
+#include "ui/window/form_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -570,7 +570,7 @@ after_request() {
         return 1
     fi
     # On Wayland a maximise may be taken for a frame and undone in a second exchange with the
-    # desktop (src/ui/fixed_size_window_guard.h); a loaded machine may show the frame between
+    # desktop (src/ui/window/fixed_size_window_guard.h); a loaded machine may show the frame between
     # the two for a while, so the size is awaited, up to 5 s, not sampled once.
     local size
     size=$(poll_equal 280x170 50 client_size)

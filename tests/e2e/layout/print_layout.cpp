@@ -7,7 +7,7 @@
 // never come from here.
 // Usage: print_layout [output file]   (standard output without one)
 
-#include "ui/window_description.h"
+#include "ui/description/window_description.h"
 
 #include <cstdio>
 #include <string>
