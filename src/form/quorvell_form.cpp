@@ -46,9 +46,9 @@ void QuorvellForm::Form_Load()
 {
     // Each setter may already run the change procedure; running them again below leaves the
     // same state, so the result does not depend on whether the bars notify.
-    scrR().setValue(startColour.red);
-    scrG().setValue(startColour.green);
-    scrB().setValue(startColour.blue);
+    scrR().setValue(startColor.red);
+    scrG().setValue(startColor.green);
+    scrB().setValue(startColor.blue);
     scrR_Change();
     scrG_Change();
     scrB_Change();

@@ -34,7 +34,7 @@ class QuorvellForm {
 public:
     static constexpr std::string_view notice = "Released into the public domain.";
     // The colour every start begins on.
-    static constexpr Channels startColour { 20, 96, 142 };
+    static constexpr Channels startColor { 20, 96, 142 };
 
     explicit QuorvellForm(const FormControls& controls);
 

@@ -66,7 +66,7 @@ TEST_P(ChannelFormats, PackRgbPutsRedInTheLowByte)
     EXPECT_EQ(color::packRGB(c.red, c.green, c.blue), c.packed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ChannelFormats,
+INSTANTIATE_TEST_SUITE_P(Colors, ChannelFormats,
     testing::Values(ChannelsCase { 0, 0, 0, "0,0,0", 0u },
         ChannelsCase { 255, 255, 255, "255,255,255", 16777215u },
         ChannelsCase { 20, 96, 142, "20,96,142", 9330708u },

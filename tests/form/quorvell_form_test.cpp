@@ -31,9 +31,9 @@ void expectOutputs(const FormOnSubstitutes& w, const ExpectedOutputs& expected)
 
 // The module's own constant against the design's numbers; the other tests compare with the
 // start colour and outputs written out in test support.
-TEST(StartColour, IsTwentyNinetySixOneFortyTwo)
+TEST(StartColor, IsTwentyNinetySixOneFortyTwo)
 {
-    constexpr auto start = QuorvellForm::startColour;
+    constexpr auto start = QuorvellForm::startColor;
     EXPECT_EQ(start.red, 20);
     EXPECT_EQ(start.green, 96);
     EXPECT_EQ(start.blue, 142);
@@ -51,12 +51,12 @@ TEST(NewWindow, HasEmptyPairsAndHiddenNotice)
 
 class FormLoad : public testing::TestWithParam<BarNotifications> { };
 
-TEST_P(FormLoad, ShowsTheStartColourAndTheNotice)
+TEST_P(FormLoad, ShowsTheStartColorAndTheNotice)
 {
     FormOnSubstitutes w(GetParam());
     w.form.Form_Load();
 
-    constexpr auto start = testing_support::startColour;
+    constexpr auto start = testing_support::startColor;
     EXPECT_EQ(w.scrR.current(), start.red);
     EXPECT_EQ(w.scrG.current(), start.green);
     EXPECT_EQ(w.scrB.current(), start.blue);

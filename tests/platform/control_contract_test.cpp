@@ -83,12 +83,12 @@ TYPED_TEST(LabelContract, ShowsExactlyTheCaptionAndNothingForAnEmptyOne)
     }
 }
 
-TYPED_TEST(LabelContract, IsTransparentUntilPaintedThenShowsThePackedColour)
+TYPED_TEST(LabelContract, IsTransparentUntilPaintedThenShowsThePackedColor)
 {
     EXPECT_EQ(this->rig.backColor(), std::nullopt);
-    for (color::PackedColor colour : { 9330708u, 0x0000FFu, 0xFF0000u, 0u, 0xFFFFFFu }) {
-        this->rig.control().setBackColor(colour);
-        EXPECT_EQ(this->rig.backColor(), colour);
+    for (color::PackedColor color : { 9330708u, 0x0000FFu, 0xFF0000u, 0u, 0xFFFFFFu }) {
+        this->rig.control().setBackColor(color);
+        EXPECT_EQ(this->rig.backColor(), color);
     }
 }
 

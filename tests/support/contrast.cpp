@@ -16,10 +16,10 @@ double linearised(double channel)
 
 } // namespace
 
-double luminanceOf(const QColor& colour)
+double luminanceOf(const QColor& color)
 {
-    return 0.2126 * linearised(colour.red()) + 0.7152 * linearised(colour.green())
-        + 0.0722 * linearised(colour.blue());
+    return 0.2126 * linearised(color.red()) + 0.7152 * linearised(color.green())
+        + 0.0722 * linearised(color.blue());
 }
 
 double contrastRatio(const QColor& a, const QColor& b)

@@ -15,7 +15,7 @@ constexpr double minimumTextContrast = 4.5;
 constexpr double minimumFocusContrast = 3.0;
 
 // 0.2126 R + 0.7152 G + 0.0722 B of the linearised channels.
-double luminanceOf(const QColor& colour);
+double luminanceOf(const QColor& color);
 
 // (lighter + 0.05) / (darker + 0.05), from 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);

@@ -23,10 +23,10 @@ struct ExpectedOutputs {
 ExpectedOutputs expectedOutputs(int red, int green, int blue);
 
 // The colour every start begins on, and the notice Form_Load shows, as the design gives them.
-struct StartColour {
+struct StartColor {
     int red, green, blue;
 };
-inline constexpr StartColour startColour { 20, 96, 142 };
+inline constexpr StartColor startColor { 20, 96, 142 };
 inline constexpr std::string_view notice = "Released into the public domain.";
 
 // The outputs of the start colour: "20,96,142", "#14608E" and 9330708, written out by hand.

@@ -297,7 +297,7 @@ constexpr auto Word = QAccessible::WordBoundary;
 constexpr auto Sentence = QAccessible::SentenceBoundary;
 constexpr auto Line = QAccessible::LineBoundary;
 
-INSTANTIATE_TEST_SUITE_P(StartColour, FieldPieces,
+INSTANTIATE_TEST_SUITE_P(StartColor, FieldPieces,
     testing::Values( //
         TextPiece { "txtHex", Word, Side::At, 0, "#", 0, 1 },
         TextPiece { "txtHex", Word, Side::At, 1, "14608E", 1, 7 },

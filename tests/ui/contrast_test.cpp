@@ -7,7 +7,7 @@
 // letters keep their own colours. TINTWELL_SCHEME_SHOTS=<folder> keeps the pictures for a person
 // to look at.
 
-#include "support/colour_schemes.h"
+#include "support/color_schemes.h"
 #include "support/contrast.h"
 #include "ui/widgets/copy_news.h"
 #include "window_fixture.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using testing_support::ColourScheme;
+using testing_support::ColorScheme;
 using testing_support::contrastRatio;
 using testing_support::StartedWindow;
 
@@ -35,7 +35,7 @@ constexpr double glyphThreshold = 1.2;
 
 namespace testing_support {
 
-void PrintTo(const ColourScheme& scheme, std::ostream* os)
+void PrintTo(const ColorScheme& scheme, std::ostream* os)
 {
     *os << scheme.name.toStdString();
 }
@@ -44,7 +44,7 @@ void PrintTo(const ColourScheme& scheme, std::ostream* os)
 
 namespace {
 
-class UnderScheme : public StartedWindow, public testing::WithParamInterface<ColourScheme> {
+class UnderScheme : public StartedWindow, public testing::WithParamInterface<ColorScheme> {
 protected:
     void SetUp() override
     {
@@ -83,7 +83,7 @@ private:
 // A caption as drawn: the colour of its most fully covered pixel (the one that differs most from
 // the picture at the same place) and the box of the pixels it changed.
 struct Drawn {
-    QColor colour;
+    QColor color;
     QRect box;
 };
 
@@ -99,19 +99,19 @@ Drawn drawnText(const QImage& shown, const QImage& plain, const QRect& area)
             const double ratio = contrastRatio(shown.pixelColor(x, y), plain.pixelColor(x, y));
             if (ratio > most) {
                 most = ratio;
-                drawn.colour = shown.pixelColor(x, y);
+                drawn.color = shown.pixelColor(x, y);
             }
         }
     return drawn;
 }
 
 // The lowest contrast of the colour against the picture's pixels in the box.
-double lowestAgainst(const QColor& colour, const QImage& plain, const QRect& box)
+double lowestAgainst(const QColor& color, const QImage& plain, const QRect& box)
 {
     double lowest = std::numeric_limits<double>::max();
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            lowest = std::min(lowest, contrastRatio(colour, plain.pixelColor(x, y)));
+            lowest = std::min(lowest, contrastRatio(color, plain.pixelColor(x, y)));
     return lowest;
 }
 
@@ -177,7 +177,7 @@ void expectEveryGlyphReads(const QImage& shown, const QImage& plain, const QRect
             << glyph.stroke.name().toStdString();
 }
 
-TEST_P(UnderScheme, CaptionsReadOnThePictureAndLettersKeepTheirColours)
+TEST_P(UnderScheme, CaptionsReadOnThePictureAndLettersKeepTheirColors)
 {
     const QImage shown = shot("window");
     std::map<const char*, QString> captions;
@@ -199,12 +199,12 @@ TEST_P(UnderScheme, CaptionsReadOnThePictureAndLettersKeepTheirColours)
     // pixel of a small glyph is still a little blended with the picture.
     const std::pair<const char*, QColor> letters[] = { { "lblR", QColor(255, 0, 0) },
         { "lblG", QColor(0, 192, 0) }, { "lblB", QColor(0, 0, 255) } };
-    for (const auto& [control, colour] : letters) {
+    for (const auto& [control, color] : letters) {
         SCOPED_TRACE(control);
-        const QColor drawn = drawnText(shown, plain, devicePixels(control, shown)).colour;
-        EXPECT_LE(std::abs(drawn.red() - colour.red()), 24) << drawn.name().toStdString();
-        EXPECT_LE(std::abs(drawn.green() - colour.green()), 24) << drawn.name().toStdString();
-        EXPECT_LE(std::abs(drawn.blue() - colour.blue()), 24) << drawn.name().toStdString();
+        const QColor drawn = drawnText(shown, plain, devicePixels(control, shown)).color;
+        EXPECT_LE(std::abs(drawn.red() - color.red()), 24) << drawn.name().toStdString();
+        EXPECT_LE(std::abs(drawn.green() - color.green()), 24) << drawn.name().toStdString();
+        EXPECT_LE(std::abs(drawn.blue() - color.blue()), 24) << drawn.name().toStdString();
     }
 }
 
@@ -261,7 +261,7 @@ TEST_P(UnderScheme, TheFocusFrameStandsOutFromTheBarWithoutIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, UnderScheme, testing::ValuesIn(testing_support::colourSchemes()),
+INSTANTIATE_TEST_SUITE_P(Schemes, UnderScheme, testing::ValuesIn(testing_support::colorSchemes()),
     [](const auto& testCase) { return testCase.param.name.toStdString(); });
 
 } // namespace

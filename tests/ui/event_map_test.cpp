@@ -51,7 +51,7 @@ protected:
     void expectGreen(int green)
     {
         EXPECT_EQ(bar("scrG").value(), green);
-        expectShows(testing_support::startColour.red, green, testing_support::startColour.blue);
+        expectShows(testing_support::startColor.red, green, testing_support::startColor.blue);
     }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -323,10 +323,10 @@ protected:
     // The start colour with this channel at `value`.
     std::array<int, 3> withChannel(int value) const
     {
-        std::array<int, 3> colour { testing_support::startColour.red,
-            testing_support::startColour.green, testing_support::startColour.blue };
-        colour[static_cast<std::size_t>(GetParam().index)] = value;
-        return colour;
+        std::array<int, 3> color { testing_support::startColor.red,
+            testing_support::startColor.green, testing_support::startColor.blue };
+        color[static_cast<std::size_t>(GetParam().index)] = value;
+        return color;
     }
 };
 

@@ -141,7 +141,7 @@ TEST_F(DenseScreen, KeepsTheLogicalSize)
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), density->ratio);
 }
 
-TEST_F(DenseScreen, FillsTheScaledSwatchRectangleWithTheStartColour)
+TEST_F(DenseScreen, FillsTheScaledSwatchRectangleWithTheStartColor)
 {
     const QImage image = grabbed();
     const QRect swatch = rectOf("lblColor");

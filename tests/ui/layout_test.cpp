@@ -227,11 +227,11 @@ TEST(StartingWindow, OffersEveryIconPictureBeforeItIsShown)
         QList<QSize>({ { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 }, { 256, 256 } }));
 }
 
-TEST_F(StartedWindow, ColoursEachLetterAndCaptionAsDescribed)
+TEST_F(StartedWindow, ColorsEachLetterAndCaptionAsDescribed)
 {
     struct Expected {
         const char* name;
-        QColor colour;
+        QColor color;
     };
     const QColor highlightText = QApplication::palette().color(QPalette::HighlightedText);
     for (const auto& e :
@@ -239,7 +239,7 @@ TEST_F(StartedWindow, ColoursEachLetterAndCaptionAsDescribed)
             Expected { "lblB", QColor(0, 0, 255) }, Expected { "rgbTEXT", highlightText },
             Expected { "hrxTEXT", highlightText }, Expected { "About", highlightText } }) {
         const auto& label = window().control<QLabel>(e.name);
-        EXPECT_EQ(label.palette().color(QPalette::WindowText), e.colour) << e.name;
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), e.color) << e.name;
         EXPECT_FALSE(label.autoFillBackground()) << e.name << " hides the picture";
     }
     EXPECT_EQ(window().control<QLabel>("lblColor").frameShape(), QFrame::Box);
@@ -319,7 +319,7 @@ TEST_F(StartedWindow, PaintsThePictureUnscaledBehindTransparentLabels)
         EXPECT_EQ(pixelAt(point), picture.pixelColor(point)) << point.x() << "," << point.y();
 }
 
-TEST_F(StartedWindow, ShowsTheStartColourTextsAndNotice)
+TEST_F(StartedWindow, ShowsTheStartColorTextsAndNotice)
 {
     EXPECT_EQ(bar("scrR").value(), 20);
     EXPECT_EQ(bar("scrG").value(), 96);

@@ -34,7 +34,7 @@ using testing_support::StartedWindow;
 constexpr std::uint64_t defaultSeed = 0x7417'3E11;
 constexpr long defaultSteps = 20000;
 // Grabbing the window is slow; its swatch pixel is compared every this many actions, while the
-// swatch's own colour is compared after every action.
+// swatch's own color is compared after every action.
 constexpr long grabEvery = 97;
 
 std::uint64_t seedFromEnvironment()
@@ -319,7 +319,7 @@ private:
     std::string disagreement(bool grab)
     {
         std::ostringstream problem;
-        const QColor colour(bar("scrR").value(), bar("scrG").value(), bar("scrB").value());
+        const QColor color(bar("scrR").value(), bar("scrG").value(), bar("scrB").value());
         for (const char* field : { "txtRGB", "txtHex" })
             if (fieldText(field) != expectedText(field))
                 problem << field << " shows '" << fieldText(field).toStdString() << "', bars say '"
@@ -327,16 +327,16 @@ private:
         const auto& swatch = window().control<QLabel>("lblColor");
         // Its palette only: once painted the swatch fills its background whatever the
         // description says, so asking whether it does could not fail.
-        if (swatch.palette().color(QPalette::Window) != colour)
+        if (swatch.palette().color(QPalette::Window) != color)
             problem << "swatch colour "
                     << swatch.palette().color(QPalette::Window).name().toStdString()
-                    << ", bars say " << colour.name().toStdString() << "\n";
+                    << ", bars say " << color.name().toStdString() << "\n";
         if (grab) {
             ++tally.grabs;
             const QColor shown = pixelAt(rectOf("lblColor").center());
-            if (shown != colour)
+            if (shown != color)
                 problem << "swatch pixel " << shown.name().toStdString() << ", bars say "
-                        << colour.name().toStdString() << "\n";
+                        << color.name().toStdString() << "\n";
         }
         const QString clipboard = QGuiApplication::clipboard()->text();
         if (clipboard != m_clipboard)

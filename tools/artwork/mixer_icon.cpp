@@ -120,7 +120,7 @@ Outline centre()
 
 struct Layer {
     Outline outline;
-    QColor colour;
+    QColor color;
 };
 
 std::array<Layer, 4> mixLayers()
@@ -282,12 +282,12 @@ QImage renderMixerIcon(int size, TileStyle style)
 
         const std::pair<QPointF, QColor> discs[]
             = { { kRedCentre, kRed }, { kGreenCentre, kGreen }, { kBlueCentre, kBlue } };
-        for (const auto& [c, colour] : discs) {
-            p.setBrush(colour);
+        for (const auto& [c, color] : discs) {
+            p.setBrush(color);
             p.drawEllipse(c, kDiscRadius, kDiscRadius);
         }
         for (const Layer& layer : mixLayers()) {
-            p.setBrush(layer.colour);
+            p.setBrush(layer.color);
             p.drawPath(toPainterPath(layer.outline));
         }
     }
@@ -362,11 +362,11 @@ QString mixerIconSvg()
 
     const std::pair<QPointF, QColor> discs[]
         = { { kRedCentre, kRed }, { kGreenCentre, kGreen }, { kBlueCentre, kBlue } };
-    for (const auto& [c, colour] : discs)
+    for (const auto& [c, color] : discs)
         out << "  <circle cx=\"" << num(c.x()) << "\" cy=\"" << num(c.y()) << "\" r=\""
-            << num(kDiscRadius) << "\" fill=\"" << hex(colour) << "\"/>\n";
+            << num(kDiscRadius) << "\" fill=\"" << hex(color) << "\"/>\n";
     for (const Layer& layer : mixLayers())
-        out << "  <path d=\"" << toSvgPathData(layer.outline) << "\" fill=\"" << hex(layer.colour)
+        out << "  <path d=\"" << toSvgPathData(layer.outline) << "\" fill=\"" << hex(layer.color)
             << "\"/>\n";
 
     out << "</svg>\n";

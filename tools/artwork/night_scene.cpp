@@ -207,7 +207,7 @@ void paintMoon(QPainter& p)
     p.drawPath(disc.subtracted(shadow));
 }
 
-void paintTrees(QPainter& p, QColor colour)
+void paintTrees(QPainter& p, QColor color)
 {
     // A small stand of firs on the near ridge, right of the labels.
     struct Tree {
@@ -217,7 +217,7 @@ void paintTrees(QPainter& p, QColor colour)
     const Tree trees[] = { { 168.0, 9.0 }, { 174.5, 12.5 }, { 180.0, 8.0 }, { 246.0, 7.0 },
         { 251.5, 10.5 }, { 257.0, 13.5 }, { 263.0, 9.5 }, { 268.0, 6.5 } };
     p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    p.setBrush(color);
     for (const Tree& t : trees) {
         const double base = nearRidge(t.x) + 1.5;
         const double half = t.height * 0.28;
@@ -246,10 +246,10 @@ void paintHills(QPainter& p)
     p.setBrush(far);
     p.drawPath(hillShape(farRidge));
 
-    const QColor nearColour(4, 7, 17);
-    p.setBrush(nearColour);
+    const QColor nearColor(4, 7, 17);
+    p.setBrush(nearColor);
     p.drawPath(hillShape(nearRidge));
-    paintTrees(p, nearColour);
+    paintTrees(p, nearColor);
 }
 
 // Adds +-1 of noise per channel. Without it the slow sky gradient shows visible

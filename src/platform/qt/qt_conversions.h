@@ -25,9 +25,9 @@ inline QColor toQColor(color::PackedColor packed)
         static_cast<int>((packed >> 16) & 0xFFu));
 }
 
-inline color::PackedColor toPacked(const QColor& colour)
+inline color::PackedColor toPacked(const QColor& color)
 {
-    const QColor rgb = colour.toRgb();
+    const QColor rgb = color.toRgb();
     return static_cast<color::PackedColor>(rgb.red())
         | static_cast<color::PackedColor>(rgb.green()) << 8
         | static_cast<color::PackedColor>(rgb.blue()) << 16;

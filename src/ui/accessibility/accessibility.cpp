@@ -65,7 +65,7 @@ private:
     void update()
     {
         m_swatch.setAccessibleDescription(
-            describeColour(m_swatch.palette().color(QPalette::Window)));
+            describeColor(m_swatch.palette().color(QPalette::Window)));
     }
 
     QWidget& m_swatch;
@@ -73,16 +73,16 @@ private:
 
 } // namespace
 
-QString describeColour(const QColor& colour)
+QString describeColor(const QColor& color)
 {
     const auto pair
         = [](int channel) { return color::hexPair(static_cast<color::Channel>(channel)); };
     const std::string code
-        = color::hexCode(pair(colour.red()), pair(colour.green()), pair(colour.blue()));
+        = color::hexCode(pair(color.red()), pair(color.green()), pair(color.blue()));
     return QStringLiteral("Red %1, green %2, blue %3 (%4)")
-        .arg(colour.red())
-        .arg(colour.green())
-        .arg(colour.blue())
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
         .arg(platform::qt::toQString(code));
 }
 
@@ -105,7 +105,7 @@ void describeForAssistiveTechnology(QWidget& control, const ControlDescription& 
         control.setAccessibleName(platform::qt::toQString(row.accessible.name));
     if (!row.accessible.description.empty())
         control.setAccessibleDescription(platform::qt::toQString(row.accessible.description));
-    if (row.accessible.describedByColour)
+    if (row.accessible.describedByColor)
         new SwatchDescription(control);
 }
 

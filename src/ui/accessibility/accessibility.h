@@ -20,7 +20,7 @@ namespace ui {
 struct ControlDescription;
 
 // "Red 20, green 96, blue 142 (#14608E)".
-QString describeColour(const QColor& colour);
+QString describeColor(const QColor& color);
 
 // Makes every ClickLabel made from now on answer to assistive technology as
 // ClickLabelAccessible, every window of the main window's class (its static meta-object) as a

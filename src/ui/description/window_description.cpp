@@ -11,7 +11,7 @@ constexpr SliderRange channelRange {
     .minimum = 0, .maximum = 255, .smallChange = 1, .largeChange = 1, .value = 0
 };
 constexpr FontSpec fieldFont { .family = "MS Sans Serif", .pointSize = 12, .bold = true };
-constexpr ColourSpec captionColour = ColourSpec::system(highlightTextColour);
+constexpr ColorSpec captionColor = ColorSpec::system(highlightTextColor);
 constexpr std::string_view channelValues = "0 to 255";
 
 constexpr ControlDescription txtHex { .name = "txtHex",
@@ -57,7 +57,7 @@ constexpr ControlDescription About { .name = "About",
     .kind = ControlKind::Label,
     .rect = { 120, 2280, 3375, 255 },
     .tabIndex = 11,
-    .foreColour = captionColour,
+    .foreColor = captionColor,
     .accessible
     = { .name = "Notice", .description = "Shows or hides the notice", .announcesCaption = true },
     .pressable = true };
@@ -68,7 +68,7 @@ constexpr ControlDescription rgbTEXT { .name = "rgbTEXT",
     .rect = { 120, 1440, 1095, 255 },
     .tabIndex = 10,
     .caption = "RGB | Copy ->",
-    .foreColour = captionColour,
+    .foreColor = captionColor,
     .toolTip = "Click to copy RGB",
     .accessible = { .name = "Copy RGB" },
     .pressable = true,
@@ -79,7 +79,7 @@ constexpr ControlDescription hrxTEXT { .name = "hrxTEXT",
     .rect = { 120, 1920, 1095, 255 },
     .tabIndex = 9,
     .caption = "HEX | Copy ->",
-    .foreColour = captionColour,
+    .foreColor = captionColor,
     .toolTip = "Click to copy HEX",
     .accessible = { .name = "Copy hex code" },
     .pressable = true,
@@ -90,7 +90,7 @@ constexpr ControlDescription lblB { .name = "lblB",
     .rect = { 120, 840, 255, 255 },
     .tabIndex = 6,
     .caption = "B",
-    .foreColour = ColourSpec::packed(0x00FF0000),
+    .foreColor = ColorSpec::packed(0x00FF0000),
     .labels = &scrB };
 
 constexpr ControlDescription lblG { .name = "lblG",
@@ -98,7 +98,7 @@ constexpr ControlDescription lblG { .name = "lblG",
     .rect = { 120, 480, 255, 255 },
     .tabIndex = 5,
     .caption = "G",
-    .foreColour = ColourSpec::packed(0x0000C000),
+    .foreColor = ColorSpec::packed(0x0000C000),
     .labels = &scrG };
 
 constexpr ControlDescription lblR { .name = "lblR",
@@ -106,7 +106,7 @@ constexpr ControlDescription lblR { .name = "lblR",
     .rect = { 120, 120, 255, 255 },
     .tabIndex = 4,
     .caption = "R",
-    .foreColour = ColourSpec::packed(0x000000FF),
+    .foreColor = ColorSpec::packed(0x000000FF),
     .labels = &scrR };
 
 constexpr ControlDescription lblColor { .name = "lblColor",
@@ -115,21 +115,21 @@ constexpr ControlDescription lblColor { .name = "lblColor",
     .tabIndex = 3,
     .opaque = true,
     .border = true,
-    .accessible = { .name = "Colour swatch", .describedByColour = true } };
+    .accessible = { .name = "Colour swatch", .describedByColor = true } };
 
-constexpr std::string_view updateColour = "update the colour";
+constexpr std::string_view updateColor = "update the colour";
 
 constexpr const ControlDescription* controls[] = { &txtHex, &txtRGB, &scrB, &scrG, &scrR, &About,
     &rgbTEXT, &hrxTEXT, &lblB, &lblG, &lblR, &lblColor };
 
 constexpr EventRow events[] = {
     { nullptr, Notification::Load, form::procedure("Form_Load"), "set up the window" },
-    { &scrR, Notification::Change, form::procedure("scrR_Change"), updateColour },
-    { &scrR, Notification::Scroll, form::procedure("scrR_Scroll"), updateColour },
-    { &scrG, Notification::Change, form::procedure("scrG_Change"), updateColour },
-    { &scrG, Notification::Scroll, form::procedure("scrG_Scroll"), updateColour },
-    { &scrB, Notification::Change, form::procedure("scrB_Change"), updateColour },
-    { &scrB, Notification::Scroll, form::procedure("scrB_Scroll"), updateColour },
+    { &scrR, Notification::Change, form::procedure("scrR_Change"), updateColor },
+    { &scrR, Notification::Scroll, form::procedure("scrR_Scroll"), updateColor },
+    { &scrG, Notification::Change, form::procedure("scrG_Change"), updateColor },
+    { &scrG, Notification::Scroll, form::procedure("scrG_Scroll"), updateColor },
+    { &scrB, Notification::Change, form::procedure("scrB_Change"), updateColor },
+    { &scrB, Notification::Scroll, form::procedure("scrB_Scroll"), updateColor },
     { &rgbTEXT, Notification::Click, form::procedure("rgbTEXT_Click"), "copy the RGB text" },
     { &hrxTEXT, Notification::Click, form::procedure("hrxTEXT_Click"), "copy the HEX code" },
     { &About, Notification::Click, form::procedure("About_Click"), "show or hide the notice" },

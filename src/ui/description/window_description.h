@@ -33,17 +33,17 @@ struct TwipRect {
 
 enum class ControlKind { ScrollBar, Label, TextBox };
 
-struct ColourSpec {
+struct ColorSpec {
     enum class Source { Default, Packed, System };
     Source source = Source::Default;
     std::uint32_t value = 0;
 
-    static constexpr ColourSpec packed(std::uint32_t bgr) { return { Source::Packed, bgr }; }
-    static constexpr ColourSpec system(std::uint32_t index) { return { Source::System, index }; }
+    static constexpr ColorSpec packed(std::uint32_t bgr) { return { Source::Packed, bgr }; }
+    static constexpr ColorSpec system(std::uint32_t index) { return { Source::System, index }; }
 };
 
 // System colour 14: text drawn on the highlight, white under the default scheme.
-inline constexpr std::uint32_t highlightTextColour = 14;
+inline constexpr std::uint32_t highlightTextColor = 14;
 
 struct FontSpec {
     std::string_view family; // empty: the window's default font
@@ -67,7 +67,7 @@ struct AccessibleText {
     // Empty: the tooltip, if any. A copy label is described by the text it would copy, and a
     // swatch by its colour.
     std::string_view description = {};
-    bool describedByColour = false;
+    bool describedByColor = false;
     // A label whose caption a click changes tells a screen reader the new caption, or that it
     // is hidden when the caption went empty.
     bool announcesCaption = false;
@@ -79,7 +79,7 @@ struct ControlDescription {
     TwipRect rect;
     int tabIndex;
     std::string_view caption = {};
-    ColourSpec foreColour = {};
+    ColorSpec foreColor = {};
     bool opaque = false;
     bool border = false;
     FontSpec font = {};

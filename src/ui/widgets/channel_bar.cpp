@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/channel_bar.h"
 
-#include "ui/look/readable_colour.h"
+#include "ui/look/readable_color.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -106,7 +106,7 @@ void ChannelBar::wheelEvent(QWheelEvent* event)
     }
 }
 
-QColor ChannelBar::frameColour() const
+QColor ChannelBar::frameColor() const
 {
     // The frame must stand out from the bar it is drawn on, pixel for pixel, under every colour
     // scheme: the scheme's selection colour where it does, moved towards white or black where it
@@ -145,7 +145,7 @@ void ChannelBar::paintEvent(QPaintEvent* event)
     // Styles draw no focus on scroll bars. A frame in the selection colour, two logical pixels
     // wide, shows which bar the keys move, at every scale and whatever the style.
     QPainter painter(this);
-    QPen pen(frameColour(), frameWidth);
+    QPen pen(frameColor(), frameWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -32,7 +32,7 @@ private:
     void onValueChanged();
     // The focus frame's colour: the scheme's selection colour, or one near it that stands out
     // from the bar beneath.
-    QColor frameColour() const;
+    QColor frameColor() const;
     void onSliderReleased();
 
     bool m_draggedSincePress = false;

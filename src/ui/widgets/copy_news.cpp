@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/copy_news.h"
 
-#include "ui/look/readable_colour.h"
+#include "ui/look/readable_color.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -104,7 +104,7 @@ void CopyNews::tell(const QString& text, How how, const QWidget& below)
     setText(news);
     setWindowTitle(news);
     setAccessibleName(news);
-    takeReadableColours();
+    takeReadableColors();
     adjustSize();
     move(below.mapToGlobal(QPoint(0, below.height() + 2)));
     show();
@@ -129,22 +129,22 @@ void CopyNews::dismiss()
     hide();
 }
 
-void CopyNews::takeReadableColours()
+void CopyNews::takeReadableColors()
 {
     // The news never becomes the active window, so Qt would draw it in the scheme's inactive
     // colours, which some schemes make faint (#323232 on #646464). It speaks for the window the
     // user just used, in that window's active colours; where the scheme's text does not read on
     // its box as drawn, the box moves away from the text (lighter first) just far enough. Taken
     // at each copy, so a scheme changed while the program runs is followed.
-    QPalette colours = QApplication::palette(this);
-    const QColor text = colours.color(QPalette::Active, QPalette::ToolTipText).toRgb();
-    const QColor wanted = colours.color(QPalette::Active, QPalette::ToolTipBase).toRgb();
+    QPalette colors = QApplication::palette(this);
+    const QColor text = colors.color(QPalette::Active, QPalette::ToolTipText).toRgb();
+    const QColor wanted = colors.color(QPalette::Active, QPalette::ToolTipBase).toRgb();
     const QColor box = boxForText(wanted, text);
     for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        colours.setColor(group, QPalette::ToolTipText, text);
-        colours.setColor(group, QPalette::ToolTipBase, box);
+        colors.setColor(group, QPalette::ToolTipText, text);
+        colors.setColor(group, QPalette::ToolTipBase, box);
     }
-    setPalette(colours);
+    setPalette(colors);
 }
 
 void CopyNews::takeNoInput()

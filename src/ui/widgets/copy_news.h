@@ -60,7 +60,7 @@ private:
     void reported(const QString& text, How how);
     void dismiss();
     // The active colours of the scheme for the text and its box, made to read.
-    void takeReadableColours();
+    void takeReadableColors();
     // Leaves the shown news without an input area, so the pointer passes through to whatever
     // lies below.
     void takeNoInput();

@@ -3,7 +3,7 @@
 
 #include "platform/qt/qt_conversions.h"
 #include "ui/accessibility/accessibility.h"
-#include "ui/look/readable_colour.h"
+#include "ui/look/readable_color.h"
 #include "ui/look/window_fonts.h"
 #include "ui/widgets/channel_bar.h"
 #include "ui/widgets/click_label.h"
@@ -20,17 +20,17 @@ namespace {
 // A caption's colour. The fixed colours are kept as they are; a system colour is the scheme's,
 // made to read on the picture behind the caption: schemes choose their highlighted-text colour
 // for their own highlight, not for this picture.
-QColor resolve(const ColourSpec& colour, const QPalette& palette, const LuminanceRange& behind)
+QColor resolve(const ColorSpec& color, const QPalette& palette, const LuminanceRange& behind)
 {
-    switch (colour.source) {
-    case ColourSpec::Source::Packed:
-        return platform::qt::toQColor(colour.value);
-    case ColourSpec::Source::System:
-        if (colour.value == highlightTextColour)
+    switch (color.source) {
+    case ColorSpec::Source::Packed:
+        return platform::qt::toQColor(color.value);
+    case ColorSpec::Source::System:
+        if (color.value == highlightTextColor)
             return readableOn(
                 palette.color(QPalette::HighlightedText), behind, textContrast, faintestStroke);
-        throw std::invalid_argument("unsupported system colour " + std::to_string(colour.value));
-    case ColourSpec::Source::Default:
+        throw std::invalid_argument("unsupported system colour " + std::to_string(color.value));
+    case ColorSpec::Source::Default:
         break;
     }
     return palette.color(QPalette::WindowText);
@@ -54,12 +54,12 @@ ClickLabel* makeLabel(
     label->setText(platform::qt::toQString(description.caption));
     QPalette palette = label->palette();
     LuminanceRange behind;
-    if (description.foreColour.source == ColourSpec::Source::System) {
+    if (description.foreColor.source == ColorSpec::Source::System) {
         const QRectF rect(toPixels(description.rect));
         behind = luminanceRange(
             background, QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect());
     }
-    palette.setColor(QPalette::WindowText, resolve(description.foreColour, palette, behind));
+    palette.setColor(QPalette::WindowText, resolve(description.foreColor, palette, behind));
     label->setPalette(palette);
     // A transparent label paints nothing but its text over the window's picture.
     label->setAutoFillBackground(description.opaque);

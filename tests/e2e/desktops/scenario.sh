@@ -105,7 +105,7 @@ find_window() {
 # LEFT, TOP): after a maximise or a minimise the desktop may show it for a frame elsewhere.
 settle_window() {
     local origin
-    origin=$(await_settled_swatch "$SCREEN" "$(swatch_colour "$RED")" 50) || return 1
+    origin=$(await_settled_swatch "$SCREEN" "$(swatch_color "$RED")" 50) || return 1
     read -r LEFT TOP <<<"$origin"
 }
 
@@ -128,7 +128,7 @@ key() { xdotool key --delay 40 "$@"; }
 RED=20
 rgb_text() { echo "$1,96,142"; }
 hex_text() { printf '#%02X608E' "$1"; }
-swatch_colour() { printf '%02X608E' "$1"; }
+swatch_color() { printf '%02X608E' "$1"; }
 swatch_now() {
     read -r x y < <(centre lblColor)
     pixel "$SCREEN" $((LEFT + x)) $((TOP + y))
@@ -290,10 +290,10 @@ move() {
         bad keys "$what should give $(rgb_text "$expected"), the copy gave '$got'"
         [[ $got =~ ^([0-9]+),96,142$ ]] && RED=${BASH_REMATCH[1]}
     fi
-    if got=$(poll_equal "$(swatch_colour "$RED")" 30 swatch_now); then
+    if got=$(poll_equal "$(swatch_color "$RED")" 30 swatch_now); then
         ok keys "$what: the swatch follows ($got)"
     else
-        bad keys "$what: the swatch shows $got, expected $(swatch_colour "$RED")"
+        bad keys "$what: the swatch shows $got, expected $(swatch_color "$RED")"
     fi
 }
 move Right +1 key Right

@@ -65,18 +65,18 @@ for i in 0 1 2; do
         moved() { [ "$1" != unsettled ] && [ "${1%% *}" != "$previous" ]; }
         previous=${last_shown:-${before%% *}}
         shown=$(poll 50 moved -- settled) || fail "nothing changed while holding the thumb at x $x: $shown"
-        colour=${shown%% *}
-        value=$(channel "$colour" "${offsets[i]}")
+        color=${shown%% *}
+        value=$(channel "$color" "${offsets[i]}")
         [ "$value" -gt "$last_value" ] || fail "${names[i]} went from $last_value to $value at x $x"
         for j in 0 1 2; do
             [ "$j" = "$i" ] && continue
-            [ "$(channel "$colour" "${offsets[j]}")" = "$(channel "${before%% *}" "${offsets[j]}")" ] \
-                || fail "${names[j]} changed while dragging ${names[i]}: swatch $colour"
+            [ "$(channel "$color" "${offsets[j]}")" = "$(channel "${before%% *}" "${offsets[j]}")" ] \
+                || fail "${names[j]} changed while dragging ${names[i]}: swatch $color"
         done
         [ "${shown#* }" != "$last_fields" ] \
-            || fail "the fields did not change while ${names[i]} moved to $value (swatch $colour)"
-        echo "ok: held at x $x: swatch $colour, fields changed"
-        last_value=$value last_fields=${shown#* } last_shown=$colour
+            || fail "the fields did not change while ${names[i]} moved to $value (swatch $color)"
+        echo "ok: held at x $x: swatch $color, fields changed"
+        last_value=$value last_fields=${shown#* } last_shown=$color
     done
     held=$shown
     xdotool mouseup 1

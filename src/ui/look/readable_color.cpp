@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/look/readable_colour.h"
+#include "ui/look/readable_color.h"
 
 #include <QImage>
 
@@ -53,11 +53,11 @@ void include(LuminanceRange& range, double luminance, QRgb pixel)
 {
     if (luminance < range.darkest) {
         range.darkest = luminance;
-        range.darkestColour = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+        range.darkestColor = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
     }
     if (luminance > range.lightest) {
         range.lightest = luminance;
-        range.lightestColour = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+        range.lightestColor = QColor::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
     }
 }
 
@@ -71,14 +71,14 @@ QColor mixed(const QColor& from, const QColor& to, double share)
         channel(from.blue(), to.blue()));
 }
 
-void LuminanceRange::add(const QColor& colour)
+void LuminanceRange::add(const QColor& color)
 {
-    include(*this, relativeLuminance(colour), colour.toRgb().rgb());
+    include(*this, relativeLuminance(color), color.toRgb().rgb());
 }
 
-double relativeLuminance(const QColor& colour)
+double relativeLuminance(const QColor& color)
 {
-    const QColor rgb = colour.toRgb();
+    const QColor rgb = color.toRgb();
     return luminanceOf(rgb.red(), rgb.green(), rgb.blue());
 }
 
@@ -105,11 +105,11 @@ LuminanceRange luminanceRange(const QImage& image, const QRect& area)
     return range;
 }
 
-double lowestContrast(const QColor& colour, const LuminanceRange& behind)
+double lowestContrast(const QColor& color, const LuminanceRange& behind)
 {
     if (behind.empty())
         return 21.0;
-    const double luminance = relativeLuminance(colour);
+    const double luminance = relativeLuminance(color);
     // The pixel behind whose luminance is nearest the colour's stands out least.
     if (luminance >= behind.lightest)
         return (luminance + 0.05) / (behind.lightest + 0.05);
@@ -118,26 +118,26 @@ double lowestContrast(const QColor& colour, const LuminanceRange& behind)
     return 1.0;
 }
 
-double lowestDrawnContrast(const QColor& colour, const LuminanceRange& behind, double coverage)
+double lowestDrawnContrast(const QColor& color, const LuminanceRange& behind, double coverage)
 {
     if (behind.empty() || coverage >= 1.0)
-        return lowestContrast(colour, behind);
+        return lowestContrast(color, behind);
     // A stroke blended with the darkest pixel behind it is at its darkest, with the lightest at
     // its lightest; either may be the one that stands out least.
-    return std::min(lowestContrast(mixed(colour, behind.darkestColour, 1.0 - coverage), behind),
-        lowestContrast(mixed(colour, behind.lightestColour, 1.0 - coverage), behind));
+    return std::min(lowestContrast(mixed(color, behind.darkestColor, 1.0 - coverage), behind),
+        lowestContrast(mixed(color, behind.lightestColor, 1.0 - coverage), behind));
 }
 
 QColor readableOn(
     const QColor& wanted, const LuminanceRange& behind, double contrast, double coverage)
 {
-    const QColor colour = wanted.toRgb();
-    if (lowestDrawnContrast(colour, behind, coverage) >= contrast)
-        return colour;
+    const QColor color = wanted.toRgb();
+    if (lowestDrawnContrast(color, behind, coverage) >= contrast)
+        return color;
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
-    const std::optional<QColor> lighter = leastMix(colour, white, behind, contrast, coverage);
-    const std::optional<QColor> darker = leastMix(colour, black, behind, contrast, coverage);
+    const std::optional<QColor> lighter = leastMix(color, white, behind, contrast, coverage);
+    const std::optional<QColor> darker = leastMix(color, black, behind, contrast, coverage);
     // Lighter first: all this program draws sits on a dark picture, so a lighter colour also
     // stands out from the picture around it (a frame darkened to black would merge with it).
     if (lighter)

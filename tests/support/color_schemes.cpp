@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "support/colour_schemes.h"
+#include "support/color_schemes.h"
 
 #include <QStringList>
 #include <QStyle>
@@ -95,10 +95,10 @@ QPalette fromScheme(const SchemeText& scheme)
 {
     QPalette palette;
     const auto fill = [&palette](QPalette::ColorGroup group, const char* text) {
-        const QStringList colours = QString::fromLatin1(text).split(QStringLiteral(", "));
-        for (int role = 0; role < colours.size() && role < QPalette::NColorRoles; ++role)
+        const QStringList colors = QString::fromLatin1(text).split(QStringLiteral(", "));
+        for (int role = 0; role < colors.size() && role < QPalette::NColorRoles; ++role)
             palette.setColor(
-                group, static_cast<QPalette::ColorRole>(role), QColor::fromString(colours[role]));
+                group, static_cast<QPalette::ColorRole>(role), QColor::fromString(colors[role]));
     };
     fill(QPalette::Active, scheme.active);
     fill(QPalette::Inactive, scheme.inactive);
@@ -106,7 +106,7 @@ QPalette fromScheme(const SchemeText& scheme)
     return palette;
 }
 
-struct DesktopColours {
+struct DesktopColors {
     const char* window;
     const char* text;
     const char* base;
@@ -114,23 +114,23 @@ struct DesktopColours {
     const char* highlightedText;
 };
 
-QPalette fromDesktop(const DesktopColours& colours)
+QPalette fromDesktop(const DesktopColors& colors)
 {
-    const QColor window = QColor::fromString(colours.window);
+    const QColor window = QColor::fromString(colors.window);
     QPalette palette(window, window);
     for (auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        palette.setColor(role, QColor::fromString(colours.text));
-    palette.setColor(QPalette::Base, QColor::fromString(colours.base));
-    palette.setColor(QPalette::Highlight, QColor::fromString(colours.highlight));
-    palette.setColor(QPalette::HighlightedText, QColor::fromString(colours.highlightedText));
+        palette.setColor(role, QColor::fromString(colors.text));
+    palette.setColor(QPalette::Base, QColor::fromString(colors.base));
+    palette.setColor(QPalette::Highlight, QColor::fromString(colors.highlight));
+    palette.setColor(QPalette::HighlightedText, QColor::fromString(colors.highlightedText));
     return palette;
 }
 
 } // namespace
 
-std::vector<ColourScheme> colourSchemes()
+std::vector<ColorScheme> colorSchemes()
 {
-    std::vector<ColourScheme> schemes;
+    std::vector<ColorScheme> schemes;
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     schemes.push_back({ QStringLiteral("fusion"), fusion->standardPalette() });
     delete fusion;

@@ -30,24 +30,24 @@ constexpr double faintestStroke = 0.5;
 struct LuminanceRange {
     double darkest = 1.0;
     double lightest = 0.0;
-    QColor darkestColour;
-    QColor lightestColour;
+    QColor darkestColor;
+    QColor lightestColor;
 
-    void add(const QColor& colour);
+    void add(const QColor& color);
     bool empty() const { return darkest > lightest; }
 };
 
-double relativeLuminance(const QColor& colour);
+double relativeLuminance(const QColor& color);
 
 // The range of the pixels of the image inside the rectangle (in the image's pixels).
 LuminanceRange luminanceRange(const QImage& image, const QRect& area);
 
 // The lowest contrast of the colour against any luminance in the range.
-double lowestContrast(const QColor& colour, const LuminanceRange& behind);
+double lowestContrast(const QColor& color, const LuminanceRange& behind);
 
 // The lowest contrast of a stroke of the colour that covers only that share of its pixels,
 // blended with any pixel of the range, against any luminance in the range.
-double lowestDrawnContrast(const QColor& colour, const LuminanceRange& behind, double coverage);
+double lowestDrawnContrast(const QColor& color, const LuminanceRange& behind, double coverage);
 
 // The wanted colour if it reaches the contrast against everything behind it (drawn as strokes
 // that cover the given share of a pixel); otherwise the wanted colour mixed with as little white

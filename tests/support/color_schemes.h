@@ -12,11 +12,11 @@
 
 namespace testing_support {
 
-struct ColourScheme {
+struct ColorScheme {
     QString name;
     QPalette palette;
 };
 
-std::vector<ColourScheme> colourSchemes();
+std::vector<ColorScheme> colorSchemes();
 
 } // namespace testing_support
