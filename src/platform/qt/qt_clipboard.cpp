@@ -4,6 +4,7 @@
 #include "platform/control_error.h"
 #include "platform/qt/failure_seam.h"
 #include "platform/qt/qt_conversions.h"
+#include "platform/qt/window_system.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,12 +20,12 @@ namespace {
 // header), so only X11's are.
 bool platformHasClipboardOwners()
 {
-    return QGuiApplication::platformName() == u"xcb";
+    return windowSystem() == WindowSystem::X11;
 }
 
 bool offersOncePerInput()
 {
-    return QGuiApplication::platformName().startsWith(u"wayland");
+    return windowSystem() == WindowSystem::Wayland;
 }
 
 } // namespace
@@ -116,7 +117,7 @@ IClipboard& QtClipboardSource::clipboard()
 
 bool checksCopiesWithoutInput()
 {
-    return !QGuiApplication::platformName().startsWith(u"wayland");
+    return windowSystem() != WindowSystem::Wayland;
 }
 
 QtClipboardSource& clipboardSource()

@@ -2,6 +2,7 @@
 // The program's entry: builds the window from its description, delivers load, shows the window
 // and runs the event loop until the window closes; the exit status is the event loop's.
 
+#include "platform/qt/window_system.h"
 #include "ui/app/shutdown_deadline.h"
 #include "ui/window/form_window.h"
 
@@ -86,10 +87,12 @@ private:
             }
         }
         const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
-        const auto isWayland
-            = [](const QString& platform) { return platform.startsWith(u"wayland"); };
-        const bool onlyDisplays = std::all_of(failed.cbegin(), failed.cend(),
-            [&](const QString& platform) { return isWayland(platform) || platform == u"xcb"; });
+        using platform::qt::WindowSystem;
+        using platform::qt::windowSystemOf;
+        const bool onlyDisplays
+            = std::all_of(failed.cbegin(), failed.cend(), [](const QString& platform) {
+                  return windowSystemOf(platform) != WindowSystem::Other;
+              });
         if (failed.isEmpty())
             return QStringLiteral("cannot start the window system platform");
         if (onlyDisplays && xDisplay.isEmpty() && waylandDisplay.isEmpty())
@@ -97,13 +100,14 @@ private:
 
         QStringList reasons;
         for (const QString& platform : failed) {
-            if (isWayland(platform)) {
+            const WindowSystem system = windowSystemOf(platform);
+            if (system == WindowSystem::Wayland) {
                 reasons.append(QStringLiteral("cannot connect to the Wayland display \"%1\"")
                                    .arg(waylandDisplay.isEmpty() ? QStringLiteral("wayland-0")
                                                                  : waylandDisplay));
-            } else if (platform == u"xcb" && !xDisplay.isEmpty()) {
+            } else if (system == WindowSystem::X11 && !xDisplay.isEmpty()) {
                 reasons.append(QStringLiteral("cannot open display \"%1\"").arg(xDisplay));
-            } else if (platform == u"xcb") {
+            } else if (system == WindowSystem::X11) {
                 reasons.append(QStringLiteral("no X display to open: DISPLAY is not set"));
             } else {
                 reasons.append(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/copy_news.h"
 
+#include "platform/qt/window_system.h"
 #include "ui/look/readable_color.h"
 
 #include <QAccessible>
@@ -152,7 +153,7 @@ void CopyNews::takeNoInput()
     QWindow* handle = windowHandle();
     if (!handle)
         return;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (platform::qt::windowSystem() == platform::qt::WindowSystem::Wayland) {
         // Qt 6.4's Wayland platform gives the surface the whole input region whatever its flags,
         // so the pointer would enter the news and a click meant for the label below would end
         // there. The compositor clips an input region to the surface: one that lies wholly

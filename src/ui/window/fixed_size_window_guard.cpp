@@ -2,7 +2,6 @@
 #include "ui/window/fixed_size_window_guard.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <stdexcept>
@@ -11,12 +10,10 @@ namespace ui {
 
 FixedSizeWindowGuard* FixedSizeWindowGuard::install(QWidget& window)
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(u"wayland"))
-        return new FixedSizeWindowGuard(window, WindowSystem::Wayland);
-    if (platform == u"xcb")
-        return new FixedSizeWindowGuard(window, WindowSystem::X11);
-    return nullptr;
+    const WindowSystem system = platform::qt::windowSystem();
+    if (system == WindowSystem::Other)
+        return nullptr;
+    return new FixedSizeWindowGuard(window, system);
 }
 
 FixedSizeWindowGuard::FixedSizeWindowGuard(QWidget& window, WindowSystem system)

@@ -12,6 +12,8 @@
 //   stretch it over the screen, with the fixed layout in one corner; the normal state is asked
 //   back as soon as the window manager reports full screen or maximised.
 
+#include "platform/qt/window_system.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -25,13 +27,13 @@ class FixedSizeWindowGuard : public QObject {
     Q_OBJECT
 
 public:
-    enum class WindowSystem { Wayland, X11 };
+    using WindowSystem = platform::qt::WindowSystem;
 
     // Guards the window the way its platform needs, on Wayland and X11; returns null and does
     // nothing elsewhere. The window must already have its fixed size; the guard is owned by it.
     static FixedSizeWindowGuard* install(QWidget& window);
 
-    // Guards the window as on the given window system, whatever the platform.
+    // Guards the window as on the given window system (X11 or Wayland), whatever the platform.
     FixedSizeWindowGuard(QWidget& window, WindowSystem system);
 
     // True while the size limits are lifted for a maximise under way.
