@@ -64,10 +64,10 @@ kwin_report() {
 # breeze_marks: what Breeze draws in the title bar, left to right, one "x0 x1 y0 y1" a line in
 # client-area coordinates: runs of columns with pixels far from the bar's own colour (its most
 # common one), runs less than 7 columns apart taken as one (the words of the title). The bar is
-# the frame KWin reports above the client area, less 3 pixels of its edges (the outline and
-# the rounded corners).
+# the part of the frame KWin reports above the client area (BAR_H high), less 3 pixels of its
+# edges (the outline and the rounded corners).
 breeze_marks() {
-    local x=$((FRAME_X + 3)) y=$((FRAME_Y + 3)) w=$((FRAME_W - 6)) h=$((TOP - FRAME_Y - 6))
+    local x=$((FRAME_X + 3)) y=$((FRAME_Y + 3)) w=$((FRAME_W - 6)) h=$((BAR_H - 6))
     [ "$h" -gt 0 ] || return 0
     import -window "$SCREEN" -crop "${w}x$h+$x+$y" -depth 8 txt:- 2>/dev/null | awk -v dx=$((x - LEFT)) -v dy=$((y - TOP)) '
         NR > 1 && match($0, /^[0-9]+,[0-9]+: \([0-9]+,[0-9]+,[0-9]+/) {
@@ -111,6 +111,7 @@ title_reference() {
 # Where Breeze's buttons are, as client-area points (empty where not found).
 MINIMISE_AT=
 CLOSE_AT=
+BAR_H=0
 
 # Breeze's title bar: KWin's frame, the caption, the whole title drawn, and the buttons right of
 # it: minimise and close, no maximise (KWin offers none for a window of one size), each working
@@ -126,10 +127,15 @@ dt_window_facts() {
     if [ "$client_x $client_y" != "$LEFT $TOP" ]; then
         bad window "KWin puts the client area at ($client_x, $client_y), the swatch was found with it at ($LEFT, $TOP)"
     fi
-    if [ "$((TOP - FRAME_Y))" -gt 0 ]; then
-        ok window "KWin's frame is ${FRAME_W} px wide with a title bar $((TOP - FRAME_Y)) px high over the client area"
+    # Where KWin draws the decoration, the window's picture (its buffer) is the client area.
+    BAR_H=$((client_y - FRAME_Y))
+    if [ "$(decoration)" != server-side ]; then
+        bad window "KWin draws no title bar: the decoration is $(decoration)"
+        BAR_H=0
+    elif [ "$BAR_H" -gt 0 ]; then
+        ok window "KWin's frame is $FRAME_W px wide with a title bar $BAR_H px high over the client area"
     else
-        bad window "KWin draws no title bar: the frame starts at the client area's top (y $FRAME_Y)"
+        bad window "KWin draws no title bar: its frame starts where the window's picture does (y $FRAME_Y)"
     fi
     [[ $KWIN_ANSWER == *" false" ]] && ok window "KWin offers no maximise for the window" \
         || bad window "KWin offers maximise for the window ($KWIN_ANSWER)"
@@ -201,6 +207,7 @@ dt_close() {
         click_at $CLOSE_AT
     else
         bad close "no close button on the title bar; closed through KWin's scripting"
+        DT_CLOSE_HOW="KWin's scripting"
         kwin_script "workspace.activeClient.closeWindow();"
     fi
 }
