@@ -117,7 +117,7 @@ BAR_H=0
 # it: minimise and close, no maximise (KWin offers none for a window of one size), each working
 # when clicked.
 dt_window_facts() {
-    local client_x client_y marks title= right=() mark x0 x1 y0 y1 widest=0 want w h
+    local client_x client_y marks title='' right=() x0 x1 y0 y1 widest=0 want w h
     kwin_report "[w.frameGeometry.x, w.frameGeometry.y, w.frameGeometry.width, w.bufferGeometry.x, w.bufferGeometry.y, w.maximizable].join(' ')"
     read -r FRAME_X FRAME_Y FRAME_W client_x client_y _ <<<"$KWIN_ANSWER"
     if ! [[ $FRAME_X =~ ^[0-9]+$ && $FRAME_Y =~ ^[0-9]+$ && $FRAME_W =~ ^[0-9]+$ ]]; then
