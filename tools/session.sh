@@ -454,6 +454,77 @@ expect_lost_display() {
 wayland_clipboard() { timeout 3 wl-paste -n 2>/dev/null || true; }
 x11_clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
 
+# wayland_popup_places <protocol log> <line> <x> <y>: where the popups show that the program
+# made after the first button press past that line of its protocol log (WAYLAND_DEBUG=1), one
+# "x y" a line, oldest first, in the client area's coordinates. Qt anchors each popup's top-left
+# at the point its positioner names, relative to the window's geometry on its surface; the
+# pointer's position on that surface at the last press, which was at (x, y) of the client area,
+# tells where the client area lies there, whatever decoration the window has.
+wayland_popup_places() {
+    awk -v from="$2" -v x="$3" -v y="$4" '
+        function rounded(v) { return v < 0 ? -int(0.5 - v) : int(v + 0.5) }
+        function numbers(text, out) {
+            gsub(/[^-0-9.]+/, " ", text)
+            return split(text, out, " ")
+        }
+        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+            match($0, /xdg_surface@[0-9]+, wl_surface@[0-9]+/)
+            split(substr($0, RSTART, RLENGTH), pair, ", ")
+            surface_of[pair[1]] = pair[2]
+        }
+        /-> xdg_surface@[0-9]+\.get_toplevel\(/ && main == "" {
+            match($0, /xdg_surface@[0-9]+/)
+            main = substr($0, RSTART, RLENGTH)
+        }
+        main != "" && index($0, "-> " main ".set_window_geometry(") {
+            numbers(substr($0, index($0, "set_window_geometry(")), g)
+            geometry_x = g[1]
+            geometry_y = g[2]
+        }
+        /wl_pointer@[0-9]+\.enter\(/ {
+            on_main = index($0, surface_of[main] ",") > 0
+            n = numbers(substr($0, index($0, "enter(")), p)
+            pointer_x = p[n - 1]
+            pointer_y = p[n]
+        }
+        /wl_pointer@[0-9]+\.leave\(/ { on_main = 0 }
+        /wl_pointer@[0-9]+\.motion\(/ && on_main {
+            n = numbers(substr($0, index($0, "motion(")), p)
+            pointer_x = p[n - 1]
+            pointer_y = p[n]
+        }
+        NR > from && /wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 1\)/ && on_main {
+            pressed = 1
+            client_x = pointer_x - x
+            client_y = pointer_y - y
+        }
+        pressed && /-> xdg_positioner@[0-9]+\.set_anchor_rect\(/ {
+            match($0, /xdg_positioner@[0-9]+/)
+            positioner = substr($0, RSTART, RLENGTH)
+            numbers(substr($0, index($0, "set_anchor_rect(")), a)
+            anchor[positioner] = (a[1] + geometry_x) " " (a[2] + geometry_y)
+        }
+        pressed && /-> xdg_surface@[0-9]+\.get_popup\(/ {
+            match($0, /xdg_positioner@[0-9]+\)/)
+            popups[++count] = anchor[substr($0, RSTART, RLENGTH - 1)]
+        }
+        END {
+            for (i = 1; i <= count; i++) {
+                split(popups[i], at, " ")
+                print rounded(at[1] - client_x), rounded(at[2] - client_y)
+            }
+        }' "$1"
+}
+
+# just_below <control> <x> <y>: true when a box whose top-left is at (x, y) of the client area
+# shows just below that control (needs load_layout): at its left edge, its top within the
+# 7 rows under the control's bottom edge.
+just_below() {
+    local left=${1}_X top=${1}_Y height=${1}_H
+    [ "$2" -eq "${!left}" ] && [ "$3" -ge $((${!top} + ${!height})) ] \
+        && [ "$3" -le $((${!top} + ${!height} + 6)) ]
+}
+
 # exited <pid>: true once the process has ended (gone, or a zombie waiting for our wait).
 exited() {
     local state

@@ -107,7 +107,15 @@ void CopyNews::tell(const QString& text, How how, const QWidget& below)
     setAccessibleName(news);
     takeReadableColors();
     adjustSize();
-    move(below.mapToGlobal(QPoint(0, below.height() + 2)));
+    const QPoint place = below.mapToGlobal(QPoint(0, below.height() + 2));
+    // Qt 6.4's Wayland platform places a popup only as it makes it: a move of news that shows
+    // leaves it where it was. News that moves to another control is taken down and made anew
+    // there; Qt tells assistive technology nothing when a tooltip window shows, so it is still
+    // said once, below.
+    if (isVisible() && pos() != place
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        hide();
+    move(place);
     show();
     raise();
     takeNoInput();

@@ -377,12 +377,18 @@ fi
 # (under the RGB news); HEX then RGB: one row inside the RGB label's bottom edge. Both clicks come
 # from one xdotool run, so no process start lies between them; on Wayland the time between the
 # two presses is read from the protocol log (the compositor's timestamps), and a pair that took
-# longer on a loaded machine is tried again, up to three times.
+# longer on a loaded machine is tried again, up to three times. The news of the second copy must
+# then show below the second label: on Wayland, the place of the last popup the program made,
+# from its protocol log, after the pointer left the window at once (no label's tooltip shows).
 press_times() { grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$APP_LOG" | sed 's/.*(\([0-9]*\), \([0-9]*\),.*/\2/'; }
 # two_presses_after <count>: the program has read two presses more than <count>.
 two_presses_after() { [ "$(press_times | wc -l)" -ge $(($1 + 2)) ]; }
+# popups_since <line> <count>: the program has made at least <count> popups since the first press
+# after that line of its protocol log, the second click at (label_x, second_y).
+popups_since() { [ "$(wayland_popup_places "$APP_LOG" "$1" "$label_x" "$second_y" | wc -l)" -ge "$2" ]; }
 quick_pair() {
-    local first_y=$1 second_y=$2 expected=$3 what=$4 width height gap leave=() got presses
+    local first_y=$1 second_y=$2 expected=$3 what=$4 second=$5 width height gap leave=() got presses
+    local mark= news_x news_y
     read -r width height < <(xwininfo -id "$SCREEN" \
         | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
     [ "$DT_KIND" = wayland ] && leave=(mousemove --window "$SCREEN" $((width + 10)) $((height + 10)))
@@ -390,8 +396,10 @@ quick_pair() {
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         sleep 2 # no news left from before
         presses=$(press_times | wc -l)
+        [ "$DT_KIND" = wayland ] && mark=$(wc -l <"$APP_LOG")
         xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + first_y)) click 1 \
-            "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + second_y)) click 1
+            "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + second_y)) click 1 \
+            "${leave[@]}"
         [ "$DT_KIND" = wayland ] || { gap="one xdotool run"; break; }
         # The program logs each press as it reads it, late on a loaded machine.
         await_success 300 two_presses_after "$presses" || { gap="not both read within 30 s"; break; }
@@ -405,11 +413,22 @@ quick_pair() {
     else
         bad copy "$what ($gap): the clipboard holds '$got', expected '$expected'"
     fi
+    [ "$DT_KIND" = wayland ] && [[ $gap == *apart ]] || return 0
+    # The news of each copy is a popup made where it shows: a second one, for the second copy,
+    # is awaited; the last one made is the news that shows.
+    await_success 200 popups_since "$mark" 2 || true
+    if ! read -r news_x news_y < <(wayland_popup_places "$APP_LOG" "$mark" "$label_x" "$second_y" | tail -n 1); then
+        bad copy "$what: no news showed"
+    elif just_below "$second" "$news_x" "$news_y"; then
+        ok copy "$what: the news of the second copy shows at ($news_x, $news_y), just below its label"
+    else
+        bad copy "$what: the news of the second copy shows at ($news_x, $news_y), not just below its label, whose bottom-left corner is at ($((${second}_X)), $((${second}_Y + ${second}_H - 1))); the places of the popups made since the first click: $(wayland_popup_places "$APP_LOG" "$mark" "$label_x" "$second_y" | sed 's/ /, /; s/.*/(&)/' | paste -sd ' ')"
+    fi
 }
 read -r label_x rgb_y < <(centre rgbTEXT)
 read -r _ hex_y < <(centre hrxTEXT)
-quick_pair "$rgb_y" $((hrxTEXT_Y + 1)) "$(hex_text "$RED")" "RGB then the top edge of HEX"
-quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX then the bottom edge of RGB"
+quick_pair "$rgb_y" $((hrxTEXT_Y + 1)) "$(hex_text "$RED")" "RGB then the top edge of HEX" hrxTEXT
+quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX then the bottom edge of RGB" rgbTEXT
 
 # The news goes with the window: minimised right after a copy, the window leaves no news floating
 # over the desktop for the rest of its 1.5 s, also where the window system tells the program
