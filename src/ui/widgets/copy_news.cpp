@@ -113,7 +113,7 @@ void CopyNews::tell(const QString& text, How how, const QWidget& below)
     // there; Qt tells assistive technology nothing when a tooltip window shows, so it is still
     // said once, below.
     if (isVisible() && pos() != place
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        && platform::qt::windowSystem() == platform::qt::WindowSystem::Wayland)
         hide();
     move(place);
     show();
