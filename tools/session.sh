@@ -190,14 +190,20 @@ weston_output() {
     echo "$id"
 }
 
-# load_layout <program>: the window's title (WINDOW_TITLE) and layout in pixels (CLIENT_W,
-# CLIENT_H and each control's <name>_X, _Y, _W, _H), which the build writes beside the program
-# from the window's description. Clicks are computed from it; expected values never are.
+# load_layout <program>: the window's title (WINDOW_TITLE), its layout in pixels (CLIENT_W,
+# CLIENT_H and each control's <name>_X, _Y, _W, _H) and the program's own times in milliseconds
+# (TINTWELL_NEWS_SHOWN_MS, how long the news of a copy shows; TINTWELL_CLOSE_BOUND_MS, how long
+# the program may take to end once its last window closed), which the build writes beside the
+# program from the window's description and the program's constants. Clicks and waits are
+# computed from it; expected values never are.
 load_layout() {
     local file=${TINTWELL_LAYOUT:-$(dirname "$1")/tintwell-layout.sh}
     [ -f "$file" ] || fail "no layout at $file: build the print_layout target"
+    unset TINTWELL_NEWS_SHOWN_MS TINTWELL_CLOSE_BOUND_MS
     # shellcheck disable=SC1090
     source "$file"
+    [[ ${TINTWELL_NEWS_SHOWN_MS:-} =~ ^[1-9][0-9]*$ && ${TINTWELL_CLOSE_BOUND_MS:-} =~ ^[1-9][0-9]*$ ]] \
+        || fail "the layout at $file names no times: build the print_layout target again"
 }
 
 # centre <control>: "x y", the middle of that control's rectangle.
