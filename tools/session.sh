@@ -460,6 +460,15 @@ expect_lost_display() {
 wayland_clipboard() { timeout 3 wl-paste -n 2>/dev/null || true; }
 x11_clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
 
+# no_popup_open <protocol log>: every popup (the news of a copy, a tooltip) that the program made
+# it has destroyed again, by its Wayland protocol log (WAYLAND_DEBUG=1): no news is left.
+no_popup_open() {
+    local made gone
+    made=$(grep -c 'xdg_surface@[0-9]*\.get_popup(' "$1" || true)
+    gone=$(grep -c 'xdg_popup@[0-9]*\.destroy(' "$1" || true)
+    [ "$made" -eq "$gone" ]
+}
+
 # exited <pid>: true once the process has ended (gone, or a zombie waiting for our wait).
 exited() {
     local state

@@ -29,13 +29,18 @@ two_presses_after() { [ "$(press_times | wc -l)" -ge $(($1 + 2)) ]; }
 
 # Both clicks from one xdotool run, each entering Weston's window afresh (its X11 backend takes
 # the pointer's position only on entry); a pair that a loaded machine spread further apart is
-# tried again, up to three times.
+# tried again, up to three times. The second press must come while the first copy's news still
+# shows: within a fifth of the news time, which the build names.
 read -r rgb_x rgb_y < <(centre rgbTEXT)
 hex_top=$((hrxTEXT_Y + 1))
 away=(mousemove --window "$output" $((weston_width + 10)) $((weston_height + 10)))
+quick=$((TINTWELL_NEWS_SHOWN_MS / 5))
 gap=
 for _ in 1 2 3; do
-    sleep 2 # no news left from before
+    # No news left from before: the program has taken down every popup it made, within the
+    # news time and a generous 30 s more.
+    await_success $(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100)) no_popup_open "$WORK/protocol.log" \
+        || fail "the news of the last pair still showed 30 s after its time"
     presses=$(press_times | wc -l)
     xdotool "${away[@]}" mousemove --window "$output" $((left + rgb_x)) $((top + rgb_y)) click 1 \
         "${away[@]}" mousemove --window "$output" $((left + rgb_x)) $((top + hex_top)) click 1
@@ -43,9 +48,9 @@ for _ in 1 2 3; do
     await_success 300 two_presses_after "$presses" \
         || fail "the program did not read the two presses within 30 s: $(press_times | tr '\n' ' ')"
     gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
-    [ -n "$gap" ] && [ "$gap" -le 300 ] && break
+    [ -n "$gap" ] && [ "$gap" -le "$quick" ] && break
 done
-[ -n "$gap" ] && [ "$gap" -le 300 ] || fail "the two presses came '${gap:-?}' ms apart, not within 0.3 s"
+[ -n "$gap" ] && [ "$gap" -le "$quick" ] || fail "the two presses came '${gap:-?}' ms apart, not within $quick ms"
 expect_clipboard '#14608E' "HEX | Copy -> clicked $gap ms after the RGB copy, through its news"
 exited "$app_pid" && fail "the program ended during the test"
 echo "ok: the news took no click"
