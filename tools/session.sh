@@ -190,14 +190,20 @@ weston_output() {
     echo "$id"
 }
 
-# load_layout <program>: the window's title (WINDOW_TITLE) and layout in pixels (CLIENT_W,
-# CLIENT_H and each control's <name>_X, _Y, _W, _H), which the build writes beside the program
-# from the window's description. Clicks are computed from it; expected values never are.
+# load_layout <program>: the window's title (WINDOW_TITLE), its layout in pixels (CLIENT_W,
+# CLIENT_H and each control's <name>_X, _Y, _W, _H) and the program's own times in milliseconds
+# (TINTWELL_NEWS_SHOWN_MS, how long the news of a copy shows; TINTWELL_CLOSE_BOUND_MS, how long
+# the program may take to end once its last window closed), which the build writes beside the
+# program from the window's description and the program's constants. Clicks and waits are
+# computed from it; expected values never are.
 load_layout() {
     local file=${TINTWELL_LAYOUT:-$(dirname "$1")/tintwell-layout.sh}
     [ -f "$file" ] || fail "no layout at $file: build the print_layout target"
+    unset TINTWELL_NEWS_SHOWN_MS TINTWELL_CLOSE_BOUND_MS
     # shellcheck disable=SC1090
     source "$file"
+    [[ ${TINTWELL_NEWS_SHOWN_MS:-} =~ ^[1-9][0-9]*$ && ${TINTWELL_CLOSE_BOUND_MS:-} =~ ^[1-9][0-9]*$ ]] \
+        || fail "the layout at $file names no times: build the print_layout target again"
 }
 
 # centre <control>: "x y", the middle of that control's rectangle.
@@ -523,6 +529,15 @@ just_below() {
     local left=${1}_X top=${1}_Y height=${1}_H
     [ "$2" -eq "${!left}" ] && [ "$3" -ge $((${!top} + ${!height})) ] \
         && [ "$3" -le $((${!top} + ${!height} + 6)) ]
+}
+
+# no_popup_open <protocol log>: every popup (the news of a copy, a tooltip) that the program made
+# it has destroyed again, by its Wayland protocol log (WAYLAND_DEBUG=1): no news is left.
+no_popup_open() {
+    local made gone
+    made=$(grep -c 'xdg_surface@[0-9]*\.get_popup(' "$1" || true)
+    gone=$(grep -c 'xdg_popup@[0-9]*\.destroy(' "$1" || true)
+    [ "$made" -eq "$gone" ]
 }
 
 # exited <pid>: true once the process has ended (gone, or a zombie waiting for our wait).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The news of a copy shows for its 1.5 s, counted from the latest copy, below the label of that
+// The news of a copy shows for its time, counted from the latest copy, below the label of that
 // copy and wide enough for its text, also when a copy of the other value comes late in the
 // earlier news's time. It goes with the window: when the window is hidden, closed, minimised or
 // stops being the active window (all Wayland tells a program of a minimise), at once and for
@@ -85,8 +85,8 @@ private:
 };
 
 // At the program's own time, not a shorter one set for a quick test: from the copy until it goes,
-// 1.5 s by the program's timer, and as measured.
-TEST_F(CopyNews, ShowsForOneAndAHalfSeconds)
+// the design's time (testing_support::newsShownFor) by the program's timer, and as measured.
+TEST_F(CopyNews, ShowsForTheDesignsTimeFromTheCopy)
 {
     const auto shownFor = testing_support::newsShownFor;
     EXPECT_EQ(ui::CopyNews::shownFor, shownFor);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The bound on the program's end: a shutdown that hangs past the deadline still ends, with the
 // event loop's status; one that finishes in time leaves nothing pending behind it. The clock
-// starts when the last window closes, and the program's own bound is the 0.8 s it promises,
-// which keeps its promise of a second from the close.
+// starts when the last window closes, and the program's own bound is the one it promises
+// (testing_support::shutdownAfterClose), which keeps its promise of a second from the close.
 
 #include "support/expected_outputs.h"
 #include "ui/app/shutdown_deadline.h"
@@ -43,7 +43,7 @@ TEST(ShutdownDeadline, TheProgramsBoundLeavesTimeForTheCloseToArrive)
 }
 
 // The bound the program runs with is the one its users are told of, not merely one in range.
-TEST(ShutdownDeadline, TheProgramsBoundIsEightTenthsOfASecond)
+TEST(ShutdownDeadline, TheProgramsBoundIsTheOneItsUsersAreToldOf)
 {
     EXPECT_EQ(ui::ShutdownDeadline::afterClose, testing_support::shutdownAfterClose);
 }

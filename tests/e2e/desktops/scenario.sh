@@ -340,8 +340,35 @@ got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
     && ok copy "HEX | Copy -> gives exactly '$got'" \
     || bad copy "HEX | Copy -> gave '$got', expected '$(hex_text "$RED")'"
 
-# The news of a copy: a small window next to the label for about 1.5 s.
+# The news of a copy: a small window next to the label for the news time, which the build names
+# (TINTWELL_NEWS_SHOWN_MS). A wait for it to go is bounded by that time and a generous 30 s more.
+news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
 below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+# no_news: no news of a copy is left: on X11 no window named "Copied ..." shows; on Wayland the
+# program has destroyed every popup it made (its protocol log).
+no_news() {
+    if [ "$DT_KIND" = x11 ]; then
+        [ -z "$(xdotool search --onlyvisible --name '^Copied ' 2>/dev/null | head -n 1)" ]
+    else
+        no_popup_open "$APP_LOG"
+    fi
+}
+await_no_news() {
+    await_success "$news_tries" no_news || bad copy "the news of an earlier copy still showed 30 s after its time"
+}
+# steady_below_label: the picture below the labels once two looks in a row agree: a desktop may
+# take a frame or more to repaint where the news was.
+steady_below_label() {
+    local before after
+    before=$(below_label)
+    for _ in $(seq 100); do
+        sleep 0.1
+        after=$(below_label)
+        [ "$after" = "$before" ] && break
+        before=$after
+    done
+    echo "$after"
+}
 news_showing() {
     if [ "$DT_KIND" = x11 ]; then
         xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
@@ -353,8 +380,8 @@ news_showing() {
 # copy's news goes first, so the picture below the labels is the plain one. The news must
 # stay when the pointer moves on at once.
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-sleep 2
-plain=$(below_label)
+await_no_news
+plain=$(steady_below_label)
 copy_rgb
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 if [ "$DT_KIND" = x11 ]; then
@@ -362,16 +389,16 @@ if [ "$DT_KIND" = x11 ]; then
 else
     shown=shown
 fi
-if got=$(poll_equal "$shown" 20 news_showing); then
+if got=$(poll_equal "$shown" 300 news_showing); then
     ok copy "the news shows ($shown)"
-    poll_equal '' 50 news_showing >/dev/null \
+    poll_equal '' "$news_tries" news_showing >/dev/null \
         && ok copy "the news goes again" \
-        || bad copy "the news is still there after 5 s"
+        || bad copy "the news is still there 30 s after its time"
 else
     bad copy "no news '$shown' after the copy (saw '$got')"
 fi
 
-# Both copy orders, the second click within 0.3 s of the first, on the edge of the other label
+# Both copy orders, the second click within a fifth of the news time of the first, on the edge of the other label
 # nearest the news of the first copy: the news shows just below its label for a while and must
 # never take a click meant for the window. RGB then HEX: one row inside the HEX label's top edge
 # (under the RGB news); HEX then RGB: one row inside the RGB label's bottom edge. Both clicks come
@@ -380,6 +407,7 @@ fi
 # longer on a loaded machine is tried again, up to three times. The news of the second copy must
 # then show below the second label: on Wayland, the place of the last popup the program made,
 # from its protocol log, after the pointer left the window at once (no label's tooltip shows).
+quick=$((TINTWELL_NEWS_SHOWN_MS / 5))
 press_times() { grep -o 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' "$APP_LOG" | sed 's/.*(\([0-9]*\), \([0-9]*\),.*/\2/'; }
 # two_presses_after <count>: the program has read two presses more than <count>.
 two_presses_after() { [ "$(press_times | wc -l)" -ge $(($1 + 2)) ]; }
@@ -394,7 +422,7 @@ quick_pair() {
     [ "$DT_KIND" = wayland ] && leave=(mousemove --window "$SCREEN" $((width + 10)) $((height + 10)))
     for _ in 1 2 3; do
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-        sleep 2 # no news left from before
+        await_no_news
         presses=$(press_times | wc -l)
         [ "$DT_KIND" = wayland ] && mark=$(wc -l <"$APP_LOG")
         xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + first_y)) click 1 \
@@ -404,10 +432,10 @@ quick_pair() {
         # The program logs each press as it reads it, late on a loaded machine.
         await_success 300 two_presses_after "$presses" || { gap="not both read within 30 s"; break; }
         gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
-        [ -n "$gap" ] && [ "$gap" -le 300 ] && { gap="$gap ms apart"; break; }
+        [ -n "$gap" ] && [ "$gap" -le "$quick" ] && { gap="$gap ms apart"; break; }
     done
     if [[ $gap != *apart && $gap != "one xdotool run" ]]; then
-        bad copy "$what: the presses were '${gap:-not found}' ms apart, not within 0.3 s"
+        bad copy "$what: the presses were '${gap:-not found}' ms apart, not within $quick ms"
     elif got=$(poll_equal "$expected" 30 clipboard); then
         ok copy "$what ($gap): the clipboard holds '$got'"
     else
@@ -431,7 +459,7 @@ quick_pair "$rgb_y" $((hrxTEXT_Y + 1)) "$(hex_text "$RED")" "RGB then the top ed
 quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX then the bottom edge of RGB" rgbTEXT
 
 # The news goes with the window: minimised right after a copy, the window leaves no news floating
-# over the desktop for the rest of its 1.5 s, also where the window system tells the program
+# over the desktop for the rest of its time, also where the window system tells the program
 # nothing but that the window lost its activation (Wayland). On X11 the news is a window of its
 # own that another client finds by its name; on Wayland it is found by its box's colour in the
 # picture of the screen, just below the label.
@@ -450,6 +478,7 @@ news_seen() {
         [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]
     fi
 }
+news_not_seen() { ! news_seen; }
 # The colour of the news's box, from a pixel inside its margin while it shows.
 sample_news_box() {
     local x=$((LEFT + rgbTEXT_X + 2)) y=$((TOP + rgbTEXT_Y + rgbTEXT_H + 2 + 2))
@@ -492,21 +521,22 @@ minimise_after_copy() {
     local t_click t_gone gone=0 attempt shown heard destroyed
     if [ "$DT_KIND" = x11 ]; then
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-        sleep 2 # no news left from before
+        await_no_news
         at $(centre rgbTEXT)
         t_click=$(clock_ms)
         # One xdotool run clicks and minimises 0.2 s later: a process started per step would
         # cost most of the news's time on a loaded machine. The news shows within that time; one
         # that a slow program showed later still stands in the look below, or never showed.
         xdotool click 1 sleep 0.2 windowminimize "$WIN"
-        # The news, once shown, would stay until 1.5 s after it showed, so at least until 1.5 s
-        # after the click: a look that ends before then and finds it gone shows that it went
-        # with the window, however slowly this machine runs the tools that look.
-        for _ in $(seq 60); do
+        # The news, once shown, would stay until the news time after it showed, so at least
+        # until the news time after the click: a look that ends before then and finds it gone
+        # shows that it went with the window, however slowly this machine runs the tools that
+        # look. The looks go on until the news is gone, for its time and 30 s more.
+        while [ $(($(clock_ms) - t_click)) -lt $((TINTWELL_NEWS_SHOWN_MS + 30000)) ]; do
             news_seen || { t_gone=$(clock_ms); gone=1; break; }
             sleep 0.05
         done
-        if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt 1500 ]; then
+        if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt "$TINTWELL_NEWS_SHOWN_MS" ]; then
             ok copy "minimised after a copy, the news was gone $((t_gone - t_click)) ms after the click"
         elif [ "$gone" -eq 1 ]; then
             bad copy "minimised after a copy, the news stayed until its own time ran out: gone by $((t_gone - t_click)) ms after the click"
@@ -518,46 +548,64 @@ minimise_after_copy() {
     # Wayland: the program's protocol log tells when it showed the news, when it heard that the
     # window lost its activation or keyboard focus (all a minimise brings here), and when it
     # destroyed the news, on its own clock; a picture of the screen then must not show the news.
-    # The minimise must reach the program well within the news's 1.5 s to tell its going with
-    # the window from its own end; a desktop's tool that took longer than a second on a loaded
-    # machine is tried again (up to three times).
+    # The minimise must reach the program well within the news time to tell its going with the
+    # window from its own end: within two thirds of it, and the news must then go within the
+    # last third. A desktop's tool that took longer on a loaded machine is tried again (up to
+    # three times).
+    local heard_within=$((TINTWELL_NEWS_SHOWN_MS * 2 / 3)) gone_within=$((TINTWELL_NEWS_SHOWN_MS / 3))
     for attempt in 1 2 3; do
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-        sleep 2 # no news left from before
-        if [ -z "${NEWS_BOX:-}" ]; then
+        await_no_news
+        # The box's colour, sampled once the news shows on the screen, and taken only when the
+        # news still showed after the sample (its popup not yet destroyed); up to three copies.
+        for _ in 1 2 3; do
+            [ -z "${NEWS_BOX:-}" ] || break
+            plain=$(steady_below_label)
+            LOG_MARK=$(($(stat -c %s "$APP_LOG") + 1))
             copy_rgb
             at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-            sleep 0.3
+            if ! await_success 300 news_in_log || ! poll_equal shown 300 news_showing >/dev/null; then
+                bad copy "no news to sample the colour of"
+                return
+            fi
             sample_news_box
-            sleep 2
-        fi
+            news_gone_in_log && NEWS_BOX=
+            await_no_news
+        done
+        [ -n "${NEWS_BOX:-}" ] || {
+            bad copy "the news went each time before its colour was sampled"
+            return
+        }
         # A byte offset, not a line number: each look then reads only what came after it,
         # however long the protocol log has grown.
         LOG_MARK=$(($(stat -c %s "$APP_LOG") + 1))
         copy_rgb
-        await_success 60 news_in_log || {
+        await_success 300 news_in_log || {
             bad copy "no news to minimise away"
             return
         }
         dt_minimise
-        await_success 60 news_gone_in_log
-        sleep 0.3
+        # The program destroys the news when it hears of the minimise, or at the end of its own
+        # time: either way its protocol log then holds all three times.
+        await_success "$news_tries" news_gone_in_log
         read -r shown heard destroyed < <(wayland_news_times)
         note copy "minimised after a copy, the program heard: $(heard_of_minimise)"
-        [ "$heard" != - ] && [ $((heard - shown)) -lt 1000 ] && break
+        [ "$heard" != - ] && [ $((heard - shown)) -lt "$heard_within" ] && break
         note copy "minimised after a copy: the minimise reached the program $([ "$heard" = - ] && echo never || echo "$((heard - shown)) ms") after the news showed (try $attempt)"
         [ "$attempt" -lt 3 ] && restart_app
     done
-    if [ "$heard" = - ] || [ $((heard - shown)) -ge 1000 ]; then
+    if [ "$heard" = - ] || [ $((heard - shown)) -ge "$heard_within" ]; then
         bad copy "minimised after a copy: the program never heard of the minimise in time (shown $shown, heard $heard)"
     elif [ "$destroyed" = - ]; then
         bad copy "minimised after a copy, the news was never taken down"
-    elif [ $((destroyed - heard)) -lt 500 ]; then
+    elif [ $((destroyed - heard)) -lt "$gone_within" ]; then
         ok copy "minimised after a copy, the news went $((destroyed - heard)) ms after the window lost its activation ($((destroyed - shown)) ms after it showed)"
     else
         bad copy "minimised after a copy, the news stayed $((destroyed - heard)) ms after the window lost its activation, $((destroyed - shown)) ms after it showed"
     fi
-    if news_seen; then
+    # The program has destroyed the news; the desktop takes it off the screen when it next
+    # draws.
+    if ! await_success "$news_tries" news_not_seen; then
         bad copy "minimised after a copy, the screen still shows the news"
     fi
 }
@@ -623,7 +671,9 @@ close_and_record() {
     # The clock starts once the close is on its way: the tool that sends it (xdotool, a script
     # over D-Bus) may itself take a few hundred milliseconds to start on a loaded machine.
     t0=$(now_ms)
-    for _ in $(seq 200); do
+    # The program bounds its own way out (the build names the bound); the wait for its end goes
+    # on for that and a generous 30 s more, and the time taken is what is checked.
+    for _ in $(seq $(((TINTWELL_CLOSE_BOUND_MS + 30000) / 20))); do
         exited "$APP_PID" && break
         sleep 0.02
     done

@@ -2,12 +2,17 @@
 // Prints the main window's layout, from its description, as shell variables: the window's title
 // (WINDOW_TITLE, by which the scripts find the window), the client area's size (CLIENT_W,
 // CLIENT_H) and each control's rectangle in pixels at scale 1 (scrR_X, scrR_Y, scrR_W, scrR_H,
-// ...). The scripts that drive the built program source it and compute where to click from
-// these rectangles, so a layout change moves their clicks with it. Expected texts and colours
-// never come from here.
+// ...), and the program's own times that the scripts wait on, in milliseconds: how long the news
+// of a copy shows (TINTWELL_NEWS_SHOWN_MS) and the bound on the way out after the last window
+// closed (TINTWELL_CLOSE_BOUND_MS). The scripts that drive the built program source it and
+// compute where to click from these rectangles and how long to wait from these times, so a
+// layout or timing change moves their clicks and waits with it. Expected texts, colours and
+// times never come from here.
 // Usage: print_layout [output file]   (standard output without one)
 
+#include "ui/app/shutdown_deadline.h"
 #include "ui/description/window_description.h"
+#include "ui/widgets/copy_news.h"
 
 #include <cstdio>
 #include <string>
@@ -55,5 +60,10 @@ int main(int argc, char** argv)
             name.c_str(), pixels(rect.top), name.c_str(), pixels(rect.width), name.c_str(),
             pixels(rect.height));
     }
+    std::fprintf(out, "# The program's own times the scripts wait on, in milliseconds.\n");
+    std::fprintf(out, "TINTWELL_NEWS_SHOWN_MS=%lld\n",
+        static_cast<long long>(ui::CopyNews::shownFor.count()));
+    std::fprintf(out, "TINTWELL_CLOSE_BOUND_MS=%lld\n",
+        static_cast<long long>(ui::ShutdownDeadline::afterClose.count()));
     return std::fclose(out) == 0 ? 0 : 1;
 }

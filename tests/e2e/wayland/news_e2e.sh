@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The news of a copy on Wayland never takes a click meant for the window, and the news of each
 # copy shows below the label that made it, also when the news of another copy still shows. Two
-# quick pairs on Weston: "RGB | Copy ->", then within 0.3 s the top edge of "HEX | Copy ->"
-# (under the RGB news), which must copy the hex code and move the news below the HEX label;
+# quick pairs on Weston: "RGB | Copy ->", then within a fifth of the news time the top edge of
+# "HEX | Copy ->" (under the RGB news), which must copy the hex code and move the news below the
+# HEX label;
 # then "HEX | Copy ->" and the bottom edge of "RGB | Copy ->", which must copy the triple and
 # move the news below the RGB label. Where the news shows is read from the program's protocol
 # log: the place each popup is made at.
@@ -38,16 +39,20 @@ popups_since() { [ "$(wayland_popup_places "$log" "$1" "$3" "$4" | wc -l)" -ge "
 # quick_pair <first label> <second label> <second y> <expected> <what>: a click on the middle of
 # the first label, then one at row <second y> of the second, both from one xdotool run, each
 # entering Weston's window afresh (its X11 backend takes the pointer's position only on entry),
-# and the pointer out of the window at once, so no label's tooltip shows; a pair that a loaded
-# machine spread further apart than 0.3 s is tried again, up to three times. The clipboard must
-# then hold <expected>, and the news show below the second label.
+# and the pointer out of the window at once, so no label's tooltip shows. The second press must
+# come while the first copy's news still shows: within a fifth of the news time, which the build
+# names; a pair that a loaded machine spread further apart is tried again, up to three times. The
+# clipboard must then hold <expected>, and the news show below the second label.
 quick_pair() {
     local first=$1 second=$2 second_y=$3 expected=$4 what=$5 x first_y gap= mark presses
     local places news_x news_y
     read -r x first_y < <(centre "$first")
     local away=(mousemove --window "$output" $((weston_width + 10)) $((weston_height + 10)))
     for _ in 1 2 3; do
-        sleep 2 # no news left from before
+        # No news left from before: the program has taken down every popup it made, within the
+        # news time and a generous 30 s more.
+        await_success $(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100)) no_popup_open "$log" \
+            || fail "$what: the news of the last pair still showed 30 s after its time"
         mark=$(wc -l <"$log")
         presses=$(press_times | wc -l)
         xdotool "${away[@]}" mousemove --window "$output" $((left + x)) $((top + first_y)) click 1 \
@@ -57,9 +62,10 @@ quick_pair() {
         await_success 300 two_presses_after "$presses" \
             || fail "$what: the program did not read the two presses within 30 s: $(press_times | tr '\n' ' ')"
         gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
-        [ -n "$gap" ] && [ "$gap" -le 300 ] && break
+        [ -n "$gap" ] && [ "$gap" -le "$quick" ] && break
     done
-    [ -n "$gap" ] && [ "$gap" -le 300 ] || fail "$what: the two presses came '${gap:-?}' ms apart, not within 0.3 s"
+    [ -n "$gap" ] && [ "$gap" -le "$quick" ] \
+        || fail "$what: the two presses came '${gap:-?}' ms apart, not within $quick ms"
     expect_clipboard "$expected" "$what, the second click $gap ms after the first"
     # The news of each copy is a popup made where it shows: a second one, for the second copy,
     # is awaited; the last one made is the news that shows.
@@ -75,6 +81,7 @@ quick_pair() {
     fi
 }
 misplaced=0
+quick=$((TINTWELL_NEWS_SHOWN_MS / 5))
 
 quick_pair rgbTEXT hrxTEXT $((hrxTEXT_Y + 1)) '#14608E' "RGB | Copy ->, then the top edge of HEX | Copy ->"
 quick_pair hrxTEXT rgbTEXT $((rgbTEXT_Y + rgbTEXT_H - 2)) '20,96,142' "HEX | Copy ->, then the bottom edge of RGB | Copy ->"

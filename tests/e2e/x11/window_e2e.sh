@@ -191,12 +191,14 @@ key ctrl+c
 expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a triple click in the RGB field"
 
 echo "== the news of a copy shows beside its label, then goes"
-# The news shows for 1.5 s from the click, so it is looked for first; waiting for the clipboard
-# can take longer than that on a loaded machine.
+# The news shows for the news time from the click (the build names it), so it is looked for
+# first; waiting for the clipboard can take longer than that on a loaded machine.
 news="Copied $(printf '#FE61%02X' $((blue + 1)))"
 news_showing() { window_titled "$news"; }
+# Tries of 0.1 s for the news to go: its own time and a generous 30 s more.
+news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
 copy_hex
-news_window=$(await_window_titled "$news" 50) || fail "no news '$news' appeared"
+news_window=$(await_window_titled "$news" 300) || fail "no news '$news' appeared"
 # The pointer moves on, to the picture right of the swatch; the news stays a while.
 xdotool mousemove --window "$win" $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 eval "$(xdotool getwindowgeometry --shell "$news_window")"
@@ -207,13 +209,13 @@ label_bottom=$((Y + hrxTEXT_Y + hrxTEXT_H))
     || fail "the news is not just below the HEX label: y $news_y, window y $Y"
 echo "ok: '$news' shows below the label"
 expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
-await_output "the news after a while" "" 50 news_showing
+await_output "the news after a while" "" "$news_tries" news_showing
 
 echo "== the news of one copy does not catch the click on the other label"
 # Below the RGB label the news covers the top of the HEX label for a moment; a click there
 # right after the RGB copy still reaches the HEX label.
 copy_rgb
-await_window_titled "Copied 254,97,$((blue + 1))" 50 >/dev/null \
+await_window_titled "Copied 254,97,$((blue + 1))" 300 >/dev/null \
     || fail "no news appeared after the RGB copy"
 click_at $(centre hrxTEXT | cut -d' ' -f1) $((hrxTEXT_Y + 1))
 expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy -> clicked through the news"
