@@ -28,7 +28,7 @@ source "$root/tools/setup.sh"
 UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev)
 # The desktops the end-to-end scenario runs on (tests/e2e/desktops), and the tools it drives
 # them with.
-DESKTOP_PACKAGES=(sway kwin-wayland mutter openbox xfwm4 xfce4-clipman wmctrl)
+DESKTOP_PACKAGES=(sway kwin-wayland mutter xwayland openbox xfwm4 xfce4-clipman wmctrl)
 # The screen reader the accessibility test listens to (tests/e2e/accessibility/orca_e2e.sh),
 # and a speech server that writes down what it would say: no sound card is needed.
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox
