@@ -3,6 +3,7 @@
 // and runs the event loop until the window closes; the exit status is the event loop's.
 
 #include "platform/qt/window_system.h"
+#include "ui/app/gnome_platform_choice.h"
 #include "ui/app/shutdown_deadline.h"
 #include "ui/window/form_window.h"
 
@@ -148,56 +149,6 @@ private:
     static constexpr const char* variable = "QT_IM_MODULE";
     QByteArray m_was;
     bool m_wasSet;
-};
-
-// On GNOME's Wayland session Qt 6.4 picks its Wayland platform first (it puts "wayland" before
-// "xcb" whenever XDG_SESSION_TYPE is "wayland" or WAYLAND_DISPLAY is set). mutter gives Wayland
-// windows no title bar, so Qt draws its own, which cuts this window's title, always shows a
-// maximise button and lets the window be drawn maximised for a frame. Through GNOME's Xwayland,
-// mutter draws the title bar itself, fits the title and offers no maximise for a window of
-// fixed size. So in that session, and only when Qt would not be told otherwise, the X11 platform
-// is tried first and Wayland after it (Qt goes on to the next platform when one cannot connect).
-// Only what that choice needs is read: the platform the user chose (-platform on the command
-// line or QT_QPA_PLATFORM), which always wins and leaves everything to Qt; the session type and
-// desktop; and whether there is an X display at all. The variable is set only while the
-// application object is made, and put back as it was right after.
-class GnomePlatformChoice {
-public:
-    GnomePlatformChoice(int argc, char** argv)
-        : m_set(wanted(argc, argv))
-    {
-        if (m_set)
-            qputenv(variable, "xcb;wayland");
-    }
-    ~GnomePlatformChoice()
-    {
-        if (m_set)
-            qunsetenv(variable);
-    }
-    GnomePlatformChoice(const GnomePlatformChoice&) = delete;
-    GnomePlatformChoice& operator=(const GnomePlatformChoice&) = delete;
-
-private:
-    static bool wanted(int argc, char** argv)
-    {
-        if (qEnvironmentVariableIsSet(variable))
-            return false;
-        for (int i = 1; i < argc; ++i) {
-            if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-                return false;
-        }
-        if (qEnvironmentVariable("XDG_SESSION_TYPE") != u"wayland"
-            || qEnvironmentVariableIsEmpty("DISPLAY"))
-            return false;
-        // A list such as "ubuntu:GNOME"; the names are compared as the desktop entry
-        // specification says, without regard to case.
-        const QStringList desktops
-            = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
-        return desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
-    }
-
-    static constexpr const char* variable = "QT_QPA_PLATFORM";
-    bool m_set;
 };
 
 int runProgram(int argc, char** argv)
