@@ -3,6 +3,7 @@
 // and runs the event loop until the window closes; the exit status is the event loop's.
 
 #include "platform/qt/window_system.h"
+#include "ui/app/gnome_platform_choice.h"
 #include "ui/app/shutdown_deadline.h"
 #include "ui/window/form_window.h"
 
@@ -159,7 +160,9 @@ int runProgram(int argc, char** argv)
     ShutdownDeadline deadline;
     PlatformStart platformStart;
     std::optional<NoInputMethod> noInputMethod(std::in_place);
+    std::optional<GnomePlatformChoice> platformChoice(std::in_place, argc, argv);
     QApplication app(argc, argv);
+    platformChoice.reset();
     noInputMethod.reset();
     platformStart.succeeded();
     // The window is laid out to the pixel; one style keeps bars and fields the same everywhere.

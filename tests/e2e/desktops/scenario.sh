@@ -61,9 +61,23 @@ clipboard() { "${DT_KIND}_clipboard"; }
 
 APP_PID=
 APP_LOG=
+# The window system the program took: the desktop's, or on a Wayland desktop with an X server of
+# its own (DT_APP_ENV) whichever the program chose. X11 tools ask about the program's windows on
+# APP_DISPLAY (the desktop's Xwayland there), while pictures and input go through SCREEN on our
+# Xvfb.
+# dt_start sets the last two where the desktop runs its own X server.
+APP_KIND=$DT_KIND
+APP_DISPLAY=${APP_DISPLAY:-}
+APP_XAUTHORITY=${APP_XAUTHORITY:-}
+on_app() { DISPLAY=${APP_DISPLAY:-$DISPLAY} XAUTHORITY=${APP_XAUTHORITY:-${XAUTHORITY:-}} "$@"; }
 start_app() {
     APP_LOG=$WORK/app-$(date +%s%N).log
-    if [ "$DT_KIND" = wayland ]; then
+    if declare -p DT_APP_ENV >/dev/null 2>&1; then
+        # As the desktop's session starts programs, nothing forced: the platform is the
+        # program's choice. The protocol log, if it took Wayland, shows the app id, the
+        # configures the desktop sends and the geometry the window takes.
+        start_program APP_PID "$APP_LOG" env -u QT_QPA_PLATFORM "${DT_APP_ENV[@]}" WAYLAND_DEBUG=1 "$app"
+    elif [ "$DT_KIND" = wayland ]; then
         # Only the Wayland platform: the program must not fall back to X11. The protocol log
         # shows the app id, the configures the desktop sends and the geometry the window takes.
         start_program APP_PID "$APP_LOG" env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app"
@@ -95,9 +109,19 @@ find_window() {
     local origin
     origin=$(await_swatch "$SCREEN" "$1" 100) || return 1
     read -r LEFT TOP <<<"$origin"
-    if [ "$DT_KIND" = x11 ]; then
-        WIN=$(window_titled "$WINDOW_TITLE")
+    if [ "$DT_KIND" = wayland ] && ! grep -q 'xdg_wm_base@' "$APP_LOG"; then
+        APP_KIND=x11
+    else
+        APP_KIND=$DT_KIND
+    fi
+    if [ "$APP_KIND" = x11 ]; then
+        WIN=$(on_app window_titled "$WINDOW_TITLE")
         [ -n "$WIN" ] || return 1
+        # What the window is told of its size, for the check that it never grows.
+        if [ -n "${DT_TITLE_PICTURE:-}" ]; then
+            on_app xev -id "$WIN" -event structure >>"$WORK/x11-events.log" 2>&1 &
+            track_pid $!
+        fi
     fi
 }
 
@@ -136,7 +160,7 @@ swatch_now() {
 
 # decoration: server-side or Qt's own, from what the desktop answered.
 decoration() {
-    if [ "$DT_KIND" = wayland ]; then
+    if [ "$APP_KIND" = wayland ]; then
         if grep -Eq 'zxdg_toplevel_decoration_v1@[0-9]+\.configure\(2\)|org_kde_kwin_server_decoration@[0-9]+\.mode\(2\)' "$APP_LOG"; then
             echo server-side
         else
@@ -144,7 +168,7 @@ decoration() {
         fi
     else
         local extents
-        extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p')
+        extents=$(on_app xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p')
         if [ -n "$extents" ] && [ "$extents" != "0, 0, 0, 0" ]; then
             echo "server-side (frame $extents)"
         else
@@ -157,7 +181,7 @@ decoration() {
 client_size() {
     if declare -F dt_client_size >/dev/null; then
         dt_client_size
-    elif [ "$DT_KIND" = wayland ]; then
+    elif [ "$APP_KIND" = wayland ]; then
         # The size of the last picture the main window attached (not a popup's, such as the
         # copy news): what the desktop shows. The window geometry Qt sends is no measure: after
         # a maximise undone, Qt 6.4 acknowledges the normal size without sending the geometry
@@ -192,7 +216,7 @@ client_size() {
         fi
         echo "${w}x${h}"
     else
-        xwininfo -id "$WIN" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
+        on_app xwininfo -id "$WIN" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
     fi
 }
 
@@ -225,8 +249,8 @@ start_and_find() {
 # ---- 1. the window -------------------------------------------------------------------------
 
 start_and_find
-ok window "found by its swatch at ($LEFT, $TOP)"
-if [ "$DT_KIND" = wayland ]; then
+ok window "found by its swatch at ($LEFT, $TOP), on $APP_KIND"
+if [ "$APP_KIND" = wayland ]; then
     grep -q 'set_app_id("org.quorvell.tintwell")' "$APP_LOG" \
         && ok window "app id org.quorvell.tintwell" \
         || bad window "no app id org.quorvell.tintwell in the protocol log"
@@ -234,7 +258,7 @@ if [ "$DT_KIND" = wayland ]; then
         && ok window "titled 'Quorvell Tintwell 1.0'" \
         || bad window "no title 'Quorvell Tintwell 1.0' in the protocol log"
 else
-    title=$(xprop -id "$WIN" _NET_WM_NAME)
+    title=$(on_app xprop -id "$WIN" _NET_WM_NAME)
     [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Quorvell Tintwell 1.0"' ] \
         && ok window "titled 'Quorvell Tintwell 1.0'" || bad window "title: $title"
 fi
@@ -246,8 +270,8 @@ note window "decoration: $(decoration)"
 # user do with the window; on Wayland the window asks for one size as both its least and its
 # most, which a desktop that draws the title bar reads (Qt's own title bar, on Weston and
 # mutter, draws its maximise button all the same: noted).
-if [ "$DT_KIND" = x11 ]; then
-    actions=$(xprop -id "$WIN" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.* = //p')
+if [ "$APP_KIND" = x11 ]; then
+    actions=$(on_app xprop -id "$WIN" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.* = //p')
     if [ -z "$actions" ]; then
         note window "the window manager publishes no allowed actions"
     elif [[ $actions == *_NET_WM_ACTION_MAXIMIZE* ]]; then
@@ -263,8 +287,31 @@ else
     else
         bad window "the window does not ask for a fixed size: least '${least%)}', most '${most%)}'"
     fi
-    [ "$(decoration)" = "Qt's own" ] \
-        && note window "Qt's own title bar draws a maximise button whatever the window asks"
+    if [ "$(decoration)" != "Qt's own" ]; then
+        :
+    elif [ -n "${DT_TITLE_PICTURE:-}" ]; then
+        bad window "Qt's own title bar draws a maximise button whatever the window asks"
+    else
+        note window "Qt's own title bar draws a maximise button whatever the window asks"
+    fi
+fi
+# The whole title in the title bar, where the desktop says how it must look: the bar above the
+# client area holds the picture of the title that a person looked at (on the active window).
+title_shown() {
+    local strip=$WORK/title-bar.png
+    import -window "$SCREEN" -crop "$((CLIENT_W + 12))x44+$((LEFT - 6))+$((TOP - 44))" +repage \
+        "$strip" 2>/dev/null
+    compare -metric AE -fuzz 15% -subimage-search "$strip" "$DT_TITLE_PICTURE" null: 2>&1 \
+        | grep -q '^0 @'
+}
+if [ -n "${DT_TITLE_PICTURE:-}" ]; then
+    activate
+    if await_success 50 title_shown; then
+        ok window "the title bar shows the whole title ($(basename "$DT_TITLE_PICTURE"))"
+    else
+        cp "$WORK/title-bar.png" "${TMPDIR:-/tmp}/tintwell-$desktop-title-bar.png" 2>/dev/null
+        bad window "the title bar does not show the whole title as $(basename "$DT_TITLE_PICTURE") (kept in ${TMPDIR:-/tmp}/tintwell-$desktop-title-bar.png)"
+    fi
 fi
 
 # ---- 2. keys, a modifier and the wheel on the red bar --------------------------------------
@@ -347,8 +394,8 @@ below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEX
 # no_news: no news of a copy is left: on X11 no window named "Copied ..." shows; on Wayland the
 # program has destroyed every popup it made (its protocol log).
 no_news() {
-    if [ "$DT_KIND" = x11 ]; then
-        [ -z "$(xdotool search --onlyvisible --name '^Copied ' 2>/dev/null | head -n 1)" ]
+    if [ "$APP_KIND" = x11 ]; then
+        [ -z "$(on_app xdotool search --onlyvisible --name '^Copied ' 2>/dev/null | head -n 1)" ]
     else
         no_popup_open "$APP_LOG"
     fi
@@ -370,8 +417,8 @@ steady_below_label() {
     echo "$after"
 }
 news_showing() {
-    if [ "$DT_KIND" = x11 ]; then
-        xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
+    if [ "$APP_KIND" = x11 ]; then
+        on_app xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
     else
         [ "$(below_label)" != "$plain" ] && echo shown
     fi
@@ -384,7 +431,7 @@ await_no_news
 plain=$(steady_below_label)
 copy_rgb
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-if [ "$DT_KIND" = x11 ]; then
+if [ "$APP_KIND" = x11 ]; then
     shown="Copied $(rgb_text "$RED")"
 else
     shown=shown
@@ -398,8 +445,8 @@ else
     bad copy "no news '$shown' after the copy (saw '$got')"
 fi
 
-# Both copy orders, the second click within a fifth of the news time of the first, on the edge of the other label
-# nearest the news of the first copy: the news shows just below its label for a while and must
+# Both copy orders, the second click within a fifth of the news time of the first, on the edge
+# of the other label nearest the news of the first copy: the news shows just below its label for a while and must
 # never take a click meant for the window. RGB then HEX: one row inside the HEX label's top edge
 # (under the RGB news); HEX then RGB: one row inside the RGB label's bottom edge. Both clicks come
 # from one xdotool run, so no process start lies between them; on Wayland the time between the
@@ -424,11 +471,11 @@ quick_pair() {
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         await_no_news
         presses=$(press_times | wc -l)
-        [ "$DT_KIND" = wayland ] && mark=$(wc -l <"$APP_LOG")
+        [ "$APP_KIND" = wayland ] && mark=$(wc -l <"$APP_LOG")
         xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + first_y)) click 1 \
             "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + second_y)) click 1 \
             "${leave[@]}"
-        [ "$DT_KIND" = wayland ] || { gap="one xdotool run"; break; }
+        [ "$APP_KIND" = wayland ] || { gap="one xdotool run"; break; }
         # The program logs each press as it reads it, late on a loaded machine.
         await_success 300 two_presses_after "$presses" || { gap="not both read within 30 s"; break; }
         gap=$(press_times | tail -n 2 | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
@@ -441,7 +488,7 @@ quick_pair() {
     else
         bad copy "$what ($gap): the clipboard holds '$got', expected '$expected'"
     fi
-    [ "$DT_KIND" = wayland ] && [[ $gap == *apart ]] || return 0
+    [ "$APP_KIND" = wayland ] && [[ $gap == *apart ]] || return 0
     # The news of each copy is a popup made where it shows: a second one, for the second copy,
     # is awaited; the last one made is the news that shows.
     await_success 200 popups_since "$mark" 2 || true
@@ -472,7 +519,7 @@ news_box_pixels() {
         -depth 8 txt:- 2>/dev/null | grep -ci " #$NEWS_BOX"
 }
 news_seen() {
-    if [ "$DT_KIND" = x11 ]; then
+    if [ "$APP_KIND" = x11 ]; then
         [ -n "$(news_showing)" ]
     else
         [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]
@@ -519,7 +566,7 @@ restart_app() {
 }
 minimise_after_copy() {
     local t_click t_gone gone=0 attempt shown heard destroyed
-    if [ "$DT_KIND" = x11 ]; then
+    if [ "$APP_KIND" = x11 ]; then
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         await_no_news
         at $(centre rgbTEXT)
@@ -527,7 +574,13 @@ minimise_after_copy() {
         # One xdotool run clicks and minimises 0.2 s later: a process started per step would
         # cost most of the news's time on a loaded machine. The news shows within that time; one
         # that a slow program showed later still stands in the look below, or never showed.
-        xdotool click 1 sleep 0.2 windowminimize "$WIN"
+        # A nested desktop's window takes the desktop's own key instead: the X server it runs
+        # the program on is not the one our input goes through.
+        if [ -n "${DT_MINIMISE_KEY:-}" ]; then
+            xdotool click 1 sleep 0.2 key "$DT_MINIMISE_KEY"
+        else
+            xdotool click 1 sleep 0.2 windowminimize "$WIN"
+        fi
         # The news, once shown, would stay until the news time after it showed, so at least
         # until the news time after the click: a look that ends before then and finds it gone
         # shows that it went with the window, however slowly this machine runs the tools that
@@ -610,8 +663,8 @@ minimise_after_copy() {
     fi
 }
 minimise_after_copy
-if [ "$DT_KIND" = x11 ]; then
-    xdotool windowactivate --sync "$WIN"
+if [ "$APP_KIND" = x11 ]; then
+    on_app xdotool windowactivate --sync "$WIN"
     settle_window || bad copy "the window did not come back after the minimise"
 else
     restart_app
@@ -649,6 +702,8 @@ after_request() {
     copy_check maximise "$what"
 }
 
+# The ways may depend on the platform the program took (dt_ways).
+declare -F dt_ways >/dev/null && mapfile -t DT_WAYS < <(dt_ways)
 for way in "${DT_WAYS[@]}"; do
     dt_request "$way" on
     declare -F dt_settle >/dev/null && dt_settle "$way" on
@@ -657,6 +712,36 @@ for way in "${DT_WAYS[@]}"; do
     declare -F dt_settle >/dev/null && dt_settle "$way" off
     after_request "$way, then back" || true
 done
+
+# No frame larger than the window, ever, where the desktop says how the title bar must look:
+# what every program of this run was told and drew. On Wayland, from the protocol logs: the
+# configures the desktop sent and the pictures the program made (the window with Qt's frame is
+# 286 x 203); on X11 the sizes the X server reported for the window (xev).
+larger_frames() {
+    if [ "$APP_KIND" = wayland ]; then
+        cat "$WORK"/app-*.log | awk '
+            match($0, /xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+/) {
+                split(substr($0, RSTART, RLENGTH), part, /[(,] */)
+                if (part[2] > 286 || part[3] > 203) print "configure " part[2] "x" part[3]
+            }
+            match($0, /-> wl_shm_pool@[0-9]+\.create_buffer\(wl_buffer@[0-9]+, [0-9]+, [0-9]+, [0-9]+/) {
+                split(substr($0, RSTART, RLENGTH), part, /, /)
+                if (part[3] > 286 || part[4] > 203) print "picture " part[3] "x" part[4]
+            }' | sort | uniq -c | tr -s ' \n' ' '
+    else
+        grep -o 'width [0-9]*, height [0-9]*' "$WORK/x11-events.log" 2>/dev/null \
+            | awk -v w="$CLIENT_W" -v h="$CLIENT_H" '$2 + 0 > w || $4 + 0 > h { print $2 $4 }' \
+            | sed 's/,/x/' | sort | uniq -c | tr -s ' \n' ' '
+    fi
+}
+if [ -n "${DT_TITLE_PICTURE:-}" ]; then
+    larger=$(larger_frames)
+    if [ -z "$larger" ]; then
+        ok maximise "no configure or frame larger than the window in the whole run ($APP_KIND)"
+    else
+        bad maximise "frames larger than the window ($APP_KIND): $larger"
+    fi
+fi
 
 # ---- 5. closing ------------------------------------------------------------------------------
 
