@@ -549,11 +549,11 @@ TEST(EventRows, RunTheProcedureNamedAfterTheirControlAndNotification)
 {
     const std::map<ui::Notification, std::string> suffixes { { ui::Notification::Load, "_Load" },
         { ui::Notification::Change, "_Change" }, { ui::Notification::Scroll, "_Scroll" },
-        { ui::Notification::Click, "_Click" } };
+        { ui::Notification::Click, "_Click" }, { ui::Notification::Press, "_Click" } };
     std::set<std::string> names;
     for (const ui::EventRow& row : ui::quorvellFormDescription().events) {
         const std::string control = row.control ? std::string(row.control->name) : "Form";
-        EXPECT_EQ(row.procedure->name, control + suffixes.at(row.notification));
+        EXPECT_EQ(row.procedure->name, control + suffixes.at(row.trigger.notification));
         names.insert(std::string(row.procedure->name));
     }
     EXPECT_EQ(names,
@@ -563,10 +563,12 @@ TEST(EventRows, RunTheProcedureNamedAfterTheirControlAndNotification)
 }
 
 // The news follows the copy the notification made, never an earlier one: here a copy made
-// outside any notification, then a click that copies nothing.
+// outside any notification, after one that ended, then a click that copies nothing.
 TEST_F(EventMap, OnlyANotificationThatCopiedIsNews)
 {
+    click(rectOf("About").center());
     window().form().hrxTEXT_Click();
+    EXPECT_FALSE(window().news().isVisible());
     click(rectOf("About").center());
     EXPECT_FALSE(window().news().isVisible());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");
