@@ -154,13 +154,14 @@ TEST_F(KeyRows, AFailedCopyByKeysIsReportedOnceUnderItsActionAndIsNoNews)
     EXPECT_FALSE(window().news().isVisible());
 }
 
-// The program's own window handles no keys of its own: its map has no key row, and the window
-// holds no shortcut.
-TEST_F(StartedWindow, HasNoShortcut)
+// The window holds a shortcut for each key row of its map and no other (the program's map has
+// none: AreTheProgramsEventMap), so a key no row names runs nothing.
+TEST_F(StartedWindow, HoldsAShortcutForEachKeyRowAndNoOther)
 {
+    qsizetype keyRows = 0;
     for (const ui::EventRow& row : program().events)
-        EXPECT_NE(row.trigger.notification, ui::Notification::Keys) << row.procedure->name;
-    EXPECT_TRUE(window().findChildren<QShortcut*>().isEmpty());
+        keyRows += row.trigger.notification == ui::Notification::Keys ? 1 : 0;
+    EXPECT_EQ(window().findChildren<QShortcut*>().size(), keyRows);
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     QTest::keyClick(window().windowHandle(), Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "held before");
