@@ -256,26 +256,16 @@ public:
     void run(int steps)
     {
         for (int step = 0; step < steps; ++step) {
-            m_actual.reset();
-            m_expected.reset();
-            const std::string action = takeStep(step, below(100));
-            m_w.journal.clear(); // only the state is compared; the journal would grow without end
-            ++m_totals.steps;
-            if (m_actual)
-                ++m_totals.errors;
-            m_trace.push_back(action + " -> " + describe(m_actual));
-            if (m_trace.size() > 12)
-                m_trace.pop_front();
-
-            std::string found = differences(m_w, m_m);
-            if (m_actual != m_expected)
-                found += "the step ended with " + describe(m_actual) + ", expected "
-                    + describe(m_expected) + '\n';
-            if (!found.empty()) {
-                report(step, found);
+            if (!check(step, [this, step] { return takeStep(step, below(100)); }))
                 return;
-            }
         }
+    }
+
+    // The start, then the procedure once, each compared with the model as in a run.
+    void runAfterTheStart(const form::Procedure& procedure)
+    {
+        if (check(0, [this] { return takeStep(0, 0); }))
+            check(1, [this, &procedure] { return runProcedure(procedure); });
     }
 
     // The procedures of the module's table that the model has no twin of, and the other way.
@@ -297,6 +287,32 @@ public:
     }
 
 private:
+    // Takes one step (which says what it did), then compares the window with the model; reports
+    // a disagreement with the steps that led there and the command that replays them, and is
+    // then false.
+    template <typename Step> bool check(int step, Step takeIt)
+    {
+        m_actual.reset();
+        m_expected.reset();
+        const std::string action = takeIt();
+        m_w.journal.clear(); // only the state is compared; the journal would grow without end
+        ++m_totals.steps;
+        if (m_actual)
+            ++m_totals.errors;
+        m_trace.push_back(action + " -> " + describe(m_actual));
+        if (m_trace.size() > 12)
+            m_trace.pop_front();
+
+        std::string found = differences(m_w, m_m);
+        if (m_actual != m_expected)
+            found += "the step ended with " + describe(m_actual) + ", expected "
+                + describe(m_expected) + '\n';
+        if (found.empty())
+            return true;
+        report(step, found);
+        return false;
+    }
+
     int below(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
 
     // Mostly within the bar's range; sometimes outside it, where the bar clamps.
@@ -466,6 +482,25 @@ private:
     std::map<std::string, Twin, std::less<>> m_twins = makeTwins();
 };
 
+// Every procedure of the module's table has its twin in the model, and the model has no twin of
+// a procedure the table lacks: a new procedure fails the quick tests until its twin is written.
+TEST(ModelTwins, CoverEveryProcedureOfTheTable)
+{
+    Totals totals;
+    for (const std::string& problem : ModelRun(0, totals).unmatched())
+        ADD_FAILURE() << problem;
+}
+
+// Each procedure of the table, run once on a started window, leaves what its twin says: a twin
+// written for a new procedure is checked by the quick tests too, not only by the long runs.
+TEST(ModelTwins, AgreeWithEachProcedureRunOnceAfterTheStart)
+{
+    for (const form::Procedure& procedure : form::procedures) {
+        Totals totals;
+        ModelRun(0, totals).runAfterTheStart(procedure);
+    }
+}
+
 TEST(Model, RandomSequencesKeepEveryOutputAsTheModelSays)
 {
     const int steps = fromEnvironment("TINTWELL_MODEL_STEPS", 5000);
@@ -474,8 +509,6 @@ TEST(Model, RandomSequencesKeepEveryOutputAsTheModelSays)
     const int last = onlySeed > 0 ? onlySeed : fromEnvironment("TINTWELL_MODEL_SEEDS", 20);
 
     Totals totals;
-    for (const std::string& problem : ModelRun(0, totals).unmatched())
-        ADD_FAILURE() << problem;
     for (int seed = first; seed <= last; ++seed)
         ModelRun(static_cast<std::uint64_t>(seed), totals).run(steps);
 

@@ -82,17 +82,15 @@ TYPED_TEST(ClipboardContract, SourceHandsOutTheSameClipboardEveryTime)
 
 // What the Qt clipboard reports of its puts, in order.
 struct Reports {
-    using How = platform::qt::QtClipboard::How;
-
     Reports()
         : connection(QObject::connect(&platform::qt::clipboardSource().qtClipboard(),
             &platform::qt::QtClipboard::copied,
-            [this](const QString& text, How how) { seen.emplace_back(text, how); }))
+            [this](const QString& text) { seen.push_back(text); }))
     {
     }
     ~Reports() { QObject::disconnect(connection); }
 
-    std::vector<std::pair<QString, How>> seen;
+    std::vector<QString> seen;
     QMetaObject::Connection connection;
 };
 
@@ -100,7 +98,6 @@ struct Reports {
 // stayed, with the text read back, and nothing for a clear.
 TEST(QtClipboard, ReportsTheTextEachPutLeftOnce)
 {
-    using How = Reports::How;
     platform::qt::QtClipboard& clipboard = platform::qt::clipboardSource().qtClipboard();
     Reports reports;
 
@@ -108,24 +105,16 @@ TEST(QtClipboard, ReportsTheTextEachPutLeftOnce)
     clipboard.setText("not a colour");
     clipboard.clear();
     EXPECT_EQ(reports.seen,
-        (std::vector<std::pair<QString, How>> { { QStringLiteral("#14608E"), How::Copied },
-            { QStringLiteral("not a colour"), How::Copied } }));
+        (std::vector<QString> { QStringLiteral("#14608E"), QStringLiteral("not a colour") }));
 }
 
-// A put without input is still a copy where the window system lets the program check it, as
-// the offscreen platform does. (Where it cannot, on Wayland, the end-to-end offer test sees it
-// reported as an offer.)
-TEST(QtClipboard, ReportsAPutWithoutInputAsACopyWhereItCanBeChecked)
+// Every put made without real input can be checked where the window system lets the program
+// check it, as the offscreen platform does; on Wayland it cannot (the end-to-end offer test sees
+// a screen reader's press told as an offer there).
+TEST(QtClipboard, ChecksCopiesWithoutInputExceptOnWayland)
 {
-    using How = Reports::How;
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    Reports reports;
-    {
-        const platform::qt::PutsWithoutInput withoutInput;
-        platform::qt::clipboardSource().qtClipboard().setText("20,96,142");
-    }
-    EXPECT_EQ(reports.seen,
-        (std::vector<std::pair<QString, How>> { { QStringLiteral("20,96,142"), How::Copied } }));
+    EXPECT_TRUE(platform::qt::checksCopiesWithoutInput());
 }
 
 // Another owner that takes the clipboard back the moment it changes: the put fails, and there

@@ -23,6 +23,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -544,29 +545,63 @@ TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedAndIsNoNews)
 }
 
 // Each notification runs the procedure named after its control and itself ("scrR_Scroll"), so a
-// row bound to another channel's procedure is caught here, not only while a thumb is held.
+// row bound to another channel's procedure is caught here, not only while a thumb is held. A
+// screen reader's press runs what the click runs. (A key row's procedure has a name of its own.)
 TEST(EventRows, RunTheProcedureNamedAfterTheirControlAndNotification)
 {
     const std::map<ui::Notification, std::string> suffixes { { ui::Notification::Load, "_Load" },
         { ui::Notification::Change, "_Change" }, { ui::Notification::Scroll, "_Scroll" },
-        { ui::Notification::Click, "_Click" } };
-    std::set<std::string> names;
+        { ui::Notification::Click, "_Click" }, { ui::Notification::Press, "_Click" } };
+    for (const ui::EventRow& row : ui::quorvellFormDescription().events) {
+        if (row.trigger.notification == ui::Notification::Keys)
+            continue;
+        const std::string control = row.control ? std::string(row.control->name) : "Form";
+        EXPECT_EQ(row.procedure->name, control + suffixes.at(row.trigger.notification));
+    }
+}
+
+// The program's event map, row for row: the control ("Form" for the window), the trigger
+// (a notification, or the keys) and the procedure.
+TEST(EventRows, AreTheProgramsEventMap)
+{
+    using Row = std::tuple<std::string, std::string, std::string>;
+    const std::map<ui::Notification, std::string> kinds { { ui::Notification::Load, "load" },
+        { ui::Notification::Change, "change" }, { ui::Notification::Scroll, "scroll" },
+        { ui::Notification::Click, "click" }, { ui::Notification::Press, "press" } };
+    std::set<Row> rows;
     for (const ui::EventRow& row : ui::quorvellFormDescription().events) {
         const std::string control = row.control ? std::string(row.control->name) : "Form";
-        EXPECT_EQ(row.procedure->name, control + suffixes.at(row.notification));
-        names.insert(std::string(row.procedure->name));
+        const std::string trigger = row.trigger.notification == ui::Notification::Keys
+            ? std::string(row.trigger.keys)
+            : kinds.at(row.trigger.notification);
+        EXPECT_TRUE(rows.emplace(control, trigger, std::string(row.procedure->name)).second)
+            << control << ' ' << trigger << " is in the map twice";
     }
-    EXPECT_EQ(names,
-        (std::set<std::string> { "Form_Load", "scrR_Change", "scrR_Scroll", "scrG_Change",
-            "scrG_Scroll", "scrB_Change", "scrB_Scroll", "rgbTEXT_Click", "hrxTEXT_Click",
-            "About_Click" }));
+    EXPECT_EQ(rows,
+        (std::set<Row> {
+            { "Form", "load", "Form_Load" },
+            { "scrR", "change", "scrR_Change" },
+            { "scrR", "scroll", "scrR_Scroll" },
+            { "scrG", "change", "scrG_Change" },
+            { "scrG", "scroll", "scrG_Scroll" },
+            { "scrB", "change", "scrB_Change" },
+            { "scrB", "scroll", "scrB_Scroll" },
+            { "rgbTEXT", "click", "rgbTEXT_Click" },
+            { "hrxTEXT", "click", "hrxTEXT_Click" },
+            { "About", "click", "About_Click" },
+            { "rgbTEXT", "press", "rgbTEXT_Click" },
+            { "hrxTEXT", "press", "hrxTEXT_Click" },
+            { "About", "press", "About_Click" },
+        }));
 }
 
 // The news follows the copy the notification made, never an earlier one: here a copy made
-// outside any notification, then a click that copies nothing.
+// outside any notification, after one that ended, then a click that copies nothing.
 TEST_F(EventMap, OnlyANotificationThatCopiedIsNews)
 {
+    click(rectOf("About").center());
     window().form().hrxTEXT_Click();
+    EXPECT_FALSE(window().news().isVisible());
     click(rectOf("About").center());
     EXPECT_FALSE(window().news().isVisible());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");

@@ -13,7 +13,7 @@ namespace testing_support {
 
 void StartedWindow::SetUp()
 {
-    m_window = std::make_unique<ui::FormWindow>(ui::quorvellFormDescription(),
+    m_window = std::make_unique<ui::FormWindow>(windowDescription(),
         [this](const ui::FailureReport& report) { reports.push_back(report); });
     m_window->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));

@@ -3,7 +3,8 @@
 
 // A started main window (built, loaded and shown) whose failure reports are collected. Mouse
 // input goes through the QWindow, so Qt's hit-testing decides which control gets it, as with a
-// real pointer.
+// real pointer. The window is the program's, or one built from another description (same
+// controls, other event rows) that a test gives by overriding windowDescription().
 
 #include "ui/widgets/channel_bar.h"
 #include "ui/window/form_window.h"
@@ -22,6 +23,11 @@ class StartedWindow : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What the window is built from; it must outlive the window.
+    virtual const ui::WindowDescription& windowDescription()
+    {
+        return ui::quorvellFormDescription();
+    }
 
     ui::FormWindow& window() { return *m_window; }
     ui::ChannelBar& bar(const char* name) { return window().control<ui::ChannelBar>(name); }

@@ -58,14 +58,14 @@ void QtClipboard::setText(std::string_view text)
     const QString expected = toQString(text);
     if (offersOncePerInput()) {
         offerAfterInput(Offer::Text, expected);
-        emit copied(expected, reportedHow());
+        emit copied(expected);
         return;
     }
     clipboard.setText(expected, QClipboard::Clipboard);
     const QString taken = clipboard.text(QClipboard::Clipboard);
     if (taken != expected || (platformHasClipboardOwners() && !clipboard.ownsClipboard()))
         throw ControlError(name, interfaceId, "setText", Status::ClipboardLost);
-    emit copied(taken, reportedHow());
+    emit copied(taken);
 }
 
 void QtClipboard::offerAfterInput(Offer offer, const QString& text)
@@ -88,23 +88,6 @@ void QtClipboard::offerNow()
         clipboard->setText(m_offerText, QClipboard::Clipboard);
     else if (offer == Offer::Clear)
         clipboard->clear(QClipboard::Clipboard);
-}
-
-QtClipboard::How QtClipboard::reportedHow()
-{
-    // A put without input is only an offer where such a put cannot be checked.
-    const bool checked = !PutsWithoutInput::active() || checksCopiesWithoutInput();
-    return checked ? How::Copied : How::Offered;
-}
-
-PutsWithoutInput::PutsWithoutInput()
-{
-    ++depth;
-}
-
-PutsWithoutInput::~PutsWithoutInput()
-{
-    --depth;
 }
 
 IClipboard& QtClipboardSource::clipboard()

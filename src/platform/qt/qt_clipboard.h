@@ -18,10 +18,9 @@
 // keeps a copy of each offer, would put back the empty copy of the first one, which the second
 // replaced before Weston could read it. Only the newest put is ever offered.
 //
-// Each put that succeeds reports once what it left on the clipboard and how (copied(text, how)):
-// Copied, or Offered where the put came without input and the window system cannot check such
-// a put (Wayland). Whatever shows or speaks news of a copy listens to that report and asks
-// nothing afterwards.
+// Each put that succeeds reports once what it left on the clipboard (copied(text)), after its
+// check. How the put was made, and so whether it could be checked (checksCopiesWithoutInput),
+// and where its news shows are for whoever made it to say: the clipboard knows neither.
 
 #include "platform/control_operations.h"
 
@@ -38,45 +37,24 @@ class QtClipboard final : public QObject, public IClipboard {
 public:
     static constexpr std::string_view name = "Clipboard";
 
-    // How a put left its text: checked as this process's clipboard content, or only offered
-    // (see checksCopiesWithoutInput).
-    enum class How { Copied, Offered };
-    Q_ENUM(How)
-
     void clear() override;
     void setText(std::string_view text) override;
 
 signals:
     // Once per put that succeeded, with the text as read back from the clipboard (on Wayland,
     // the text offered).
-    void copied(const QString& text, platform::qt::QtClipboard::How how);
+    void copied(const QString& text);
 
 private:
     enum class Offer { None, Clear, Text };
 
     static QClipboard& system(std::string_view operation);
-    static How reportedHow();
     // Wayland: what the compositor gets once the input being handled has been handled.
     void offerAfterInput(Offer offer, const QString& text);
     void offerNow();
 
     Offer m_offer = Offer::None;
     QString m_offerText;
-};
-
-// While one lives, puts come without real input (a screen reader's press action, say) and are
-// reported as offers where such a put cannot be checked. Scopes nest.
-class PutsWithoutInput {
-public:
-    PutsWithoutInput();
-    ~PutsWithoutInput();
-    PutsWithoutInput(const PutsWithoutInput&) = delete;
-    PutsWithoutInput& operator=(const PutsWithoutInput&) = delete;
-
-    static bool active() { return depth > 0; }
-
-private:
-    static inline int depth = 0;
 };
 
 // The process-wide object that hands out the clipboard; it needs a running QGuiApplication.

@@ -73,7 +73,7 @@ QStringList ClickLabelAccessible::actionNames() const
 void ClickLabelAccessible::doAction(const QString& actionName)
 {
     if (actionName == pressAction() && pressable() && label().isEnabled()) {
-        label().pressWithoutInput();
+        label().press();
         return;
     }
     QAccessibleWidget::doAction(actionName);

@@ -2,13 +2,13 @@
 #pragma once
 
 // A ClickLabel as assistive technology sees it. A label whose click runs a procedure is a
-// button with a press action, and pressing it emits the same clicked() signal as a mouse click,
-// so the same procedure runs through the same dispatch. Any other label stays static text.
-// A copy label is named by what it does ("Copy RGB") and described by the text it would copy.
-// A label that names a control (a bar's letter) takes that control's name ("Red" for "R") and
-// tells screen readers which control it labels. Any other label's name is its caption; while
-// the caption is empty (the hidden notice, the swatch) the name from the label's row stands in,
-// so no control goes unnamed.
+// button with a press action; pressing it emits the label's pressed(), which the event map binds
+// to the same procedure as the click, delivered through the same binding. Any other label stays
+// static text. A copy label is named by what it does ("Copy RGB") and described by the text it
+// would copy. A label that names a control (a bar's letter) takes that control's name ("Red" for
+// "R") and tells screen readers which control it labels. Any other label's name is its caption;
+// while the caption is empty (the hidden notice, the swatch) the name from the label's row stands
+// in, so no control goes unnamed.
 
 #include <QAccessibleWidget>
 

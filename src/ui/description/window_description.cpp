@@ -133,6 +133,10 @@ constexpr EventRow events[] = {
     { &rgbTEXT, Notification::Click, form::procedure("rgbTEXT_Click"), "copy the RGB text" },
     { &hrxTEXT, Notification::Click, form::procedure("hrxTEXT_Click"), "copy the HEX code" },
     { &About, Notification::Click, form::procedure("About_Click"), "show or hide the notice" },
+    // A screen reader's press of a pressable label runs what its click runs.
+    { &rgbTEXT, Notification::Press, form::procedure("rgbTEXT_Click"), "copy the RGB text" },
+    { &hrxTEXT, Notification::Press, form::procedure("hrxTEXT_Click"), "copy the HEX code" },
+    { &About, Notification::Press, form::procedure("About_Click"), "show or hide the notice" },
 };
 
 constexpr WindowDescription description {

@@ -4,12 +4,13 @@
 // The stored description of the main window, one row per control and one row per notification.
 // A control's row holds everything the window knows of it: kind, place, caption, colours, font,
 // tooltip, tab position, range, what a screen reader is told, whether a click runs a procedure,
-// and which field a copy label copies. The event map's rows bind a control's notification to one
-// of the window module's procedures (a row of form::procedures, which owns their names) and say in
-// the user's words what that procedure does. The window is built from these tables; what it adds
-// itself is the behaviour common to all controls of a kind (ChannelBar, ClickLabel, ValueField),
-// the font the layout was measured for (window_fonts.h) and which Qt signal delivers each kind of
-// notification (connectNotification in dispatch.h).
+// and which field a copy label copies. The event map's rows bind a trigger (a control's
+// notification, a screen reader's press of a label, a key sequence) to one of the window module's
+// procedures (a row of form::procedures, which owns their names) and say in the user's words what
+// that procedure does; one action may have several rows, one per trigger. The window is built from
+// these tables; what it adds itself is the behaviour common to all controls of a kind
+// (ChannelBar, ClickLabel, ValueField), the font the layout was measured for (window_fonts.h) and
+// what delivers each kind of trigger (the binding table, connectTrigger in dispatch.h).
 // Places and sizes are in twips (1/1440 inch, 15 to a pixel at 96 dots per inch); colours are
 // packed 0x00BBGGRR values or indices into the system scheme.
 
@@ -87,18 +88,45 @@ struct ControlDescription {
     SliderRange range = {};
     bool readOnly = false; // a text box the user can select in but not type into
     AccessibleText accessible = {};
-    bool pressable = false; // a label whose click runs a procedure
+    // A label whose click runs a procedure, which a screen reader may press as a button: its
+    // Press row runs the same procedure.
+    bool pressable = false;
     const ControlDescription* copies = nullptr; // the field a copy label copies, for screen readers
     // The control a label names for screen readers (a bar's letter), which then takes its
     // accessible name from that control's row.
     const ControlDescription* labels = nullptr;
 };
 
-enum class Notification { Load, Change, Scroll, Click };
+// What starts a row's action. Load: the window, once, before it is first shown. Change, Scroll:
+// a bar's value moved (Scroll while its thumb is dragged). Click: the primary mouse button
+// pressed and released on a label. Press: a screen reader's press action on a pressable label,
+// which comes without real input. Keys: a key sequence typed anywhere in the window.
+enum class Notification { Load, Change, Scroll, Click, Press, Keys };
+
+struct Trigger {
+    Notification notification;
+    // Keys: the sequence in QKeySequence's portable text ("Ctrl+R"); empty for every other kind.
+    std::string_view keys = {};
+
+    // A row names any kind but Keys by the kind alone: { &scrR, Notification::Change, ... }.
+    constexpr Trigger(Notification kind) // NOLINT(google-explicit-constructor)
+        : notification(kind)
+    {
+    }
+    // A key sequence typed anywhere in the window: { &hrxTEXT, Trigger::keySequence("Ctrl+H"), ...
+    static constexpr Trigger keySequence(std::string_view sequence)
+    {
+        Trigger trigger(Notification::Keys);
+        trigger.keys = sequence;
+        return trigger;
+    }
+};
 
 struct EventRow {
-    const ControlDescription* control; // nullptr: the window itself
-    Notification notification;
+    // The control whose trigger it is, below which the news of a copy it makes shows; nullptr:
+    // the window itself. A key sequence is the window's whatever control its row names.
+    const ControlDescription* control;
+    Trigger trigger;
     const form::Procedure* procedure; // a row of form::procedures
     std::string_view userAction; // what the procedure does, in the user's words
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/click_label.h"
 
-#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_conversions.h"
 #include "ui/description/window_description.h"
 #include "ui/widgets/announcer.h"
@@ -29,19 +28,18 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     event->accept();
     if (click)
-        this->click();
+        emitAndAnnounce(&ClickLabel::clicked);
 }
 
-void ClickLabel::pressWithoutInput()
+void ClickLabel::press()
 {
-    const platform::qt::PutsWithoutInput withoutInput;
-    click();
+    emitAndAnnounce(&ClickLabel::pressed);
 }
 
-void ClickLabel::click()
+void ClickLabel::emitAndAnnounce(void (ClickLabel::*signal)())
 {
     const QString before = text();
-    emit clicked();
+    emit(this->*signal)();
     if (!m_row.accessible.announcesCaption || text() == before)
         return;
     // The caption is the notice itself; an empty one means that it went.

@@ -2,8 +2,10 @@
 #pragma once
 
 // A label that reports a click of the primary button anywhere in its rectangle, whatever its
-// caption, so an empty transparent label is still a target. A double click counts once. It
-// keeps the row it was built from, which says what a screen reader is told about it.
+// caption, so an empty transparent label is still a target. A double click counts once. A screen
+// reader's press (press(), from ClickLabelAccessible) is a signal of its own, pressed(), which the
+// event map binds like the click: the binding, not the label, knows what came with it. It keeps
+// the row it was built from, which says what a screen reader is told about it.
 
 #include <QLabel>
 
@@ -19,12 +21,14 @@ public:
 
     const ControlDescription& row() const { return m_row; }
 
-    // Runs a click for assistive technology (a screen reader's press action): the same
-    // clicked(), with the clipboard told that no real input came with it.
-    void pressWithoutInput();
+    // A screen reader's press action: emits pressed().
+    void press();
 
 signals:
+    // The primary mouse button pressed and released inside the label.
     void clicked();
+    // Pressed by assistive technology, without real input; never by a mouse button.
+    void pressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,9 +36,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // Emits clicked(); a caption the click changed is news for a screen reader when the row
-    // says so.
-    void click();
+    // Emits the signal; a caption that what it ran changed is news for a screen reader when the
+    // row says so.
+    void emitAndAnnounce(void (ClickLabel::*signal)());
 
     const ControlDescription& m_row;
     bool m_pressed = false;

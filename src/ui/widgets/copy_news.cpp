@@ -44,7 +44,7 @@ QColor boxForText(const QColor& wanted, const QColor& text)
 
 } // namespace
 
-CopyNews::CopyNews(QWidget& window, platform::qt::QtClipboard* clipboard)
+CopyNews::CopyNews(QWidget& window)
     : QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
     , m_hide(this)
 {
@@ -67,28 +67,6 @@ CopyNews::CopyNews(QWidget& window, platform::qt::QtClipboard* clipboard)
     connect(&m_hide, &QTimer::timeout, this, &CopyNews::dismiss);
     // A window of its own is not hidden with its parent: the news goes with the window.
     window.installEventFilter(this);
-    if (clipboard)
-        connect(clipboard, &platform::qt::QtClipboard::copied, this, &CopyNews::reported);
-}
-
-CopyNews::Place::Place(CopyNews& news, const QWidget& control)
-    : m_news(news)
-    , m_previous(news.m_place)
-{
-    m_news.m_place = &control;
-}
-
-CopyNews::Place::~Place()
-{
-    m_news.m_place = m_previous;
-}
-
-void CopyNews::reported(const QString& text, How how)
-{
-    // A put made outside a notification (by a test, say) has no control to show below.
-    if (!m_place)
-        return;
-    tell(text, how, *m_place);
 }
 
 void CopyNews::tell(const QString& text, How how, const QWidget& below)

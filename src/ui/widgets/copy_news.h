@@ -2,9 +2,9 @@
 #pragma once
 
 // The news of a copy: a tooltip-style bubble just below the copy label that names what was
-// copied ("Copied #14608E"). It listens to the clipboard's report of each put and tells what the
-// report says, below the control whose notification is being delivered (see Place); a put made
-// outside a notification is no news. Unlike a tooltip it stays for shownFor whatever the pointer
+// copied ("Copied #14608E"). It is told each put, how it was made and below which control it
+// shows (the window's binding tells it the clipboard's report of a put made while it delivers a
+// trigger); it asks nothing itself. Unlike a tooltip it stays for shownFor whatever the pointer
 // does, then hides by itself, and at once when the window is hidden, closed, minimised or stops
 // being the active window; a hidden or minimised window gets no news. It takes no input on any
 // window system and covers the window only while it shows, so the window is exactly as it was
@@ -12,8 +12,6 @@
 // active window's colours, its box moved away from the text where that would not read. A screen
 // reader is told once that it starts showing each time it shows new news, as a notification
 // named by its text, which screen readers speak whatever their settings.
-
-#include "platform/qt/qt_clipboard.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -27,37 +25,24 @@ class CopyNews : public QLabel {
 
 public:
     static constexpr std::chrono::milliseconds shownFor { 1500 };
-    using How = platform::qt::QtClipboard::How;
 
-    // A bubble over the given window, hidden until there is news; it listens to the clipboard's
-    // reports when given one.
-    explicit CopyNews(QWidget& window, platform::qt::QtClipboard* clipboard = nullptr);
+    // How a put left its text: checked as this process's clipboard content, or only offered,
+    // where the put came without real input and the window system cannot check such a put (see
+    // platform::qt::checksCopiesWithoutInput).
+    enum class How { Copied, Offered };
 
-    // Where the news of a put made while it lives shows: below the given control. The window
-    // holds one while it delivers a notification of that control.
-    class Place {
-    public:
-        Place(CopyNews& news, const QWidget& control);
-        ~Place();
-        Place(const Place&) = delete;
-        Place& operator=(const Place&) = delete;
-
-    private:
-        CopyNews& m_news;
-        const QWidget* m_previous;
-    };
+    // A bubble over the given window, hidden until there is news.
+    explicit CopyNews(QWidget& window);
 
     // Shows "Copied <text>" below the control, or moves it there with the new text and starts
-    // the time again when it already shows. A put the program cannot check (see
-    // platform::qt::checksCopiesWithoutInput) is news of an offer only: "Offered <text> to the
-    // clipboard".
+    // the time again when it already shows. A put that was only offered is news of an offer:
+    // "Offered <text> to the clipboard".
     void tell(const QString& text, How how, const QWidget& below);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void reported(const QString& text, How how);
     void dismiss();
     // The active colours of the scheme for the text and its box, made to read.
     void takeReadableColors();
@@ -66,7 +51,6 @@ private:
     void takeNoInput();
 
     QTimer m_hide;
-    const QWidget* m_place = nullptr;
 };
 
 } // namespace ui

@@ -7,7 +7,8 @@
 // A notification that Qt delivers while a procedure runs (a bar's change, set off by setting its
 // value) runs nested in that procedure: its failure is handed back to the operation that set it
 // off, which rethrows it, so the outer procedure stops there and is the one reported.
-// connectNotification says, as a table, which Qt signal delivers each kind of notification.
+// connectTrigger says, as a table, what delivers each kind of trigger: a widget's signal, a
+// shortcut on the window, or nothing (load, which the window delivers itself).
 
 #include "platform/qt/nested_failure.h"
 #include "ui/description/window_description.h"
@@ -22,12 +23,20 @@ class QWidget;
 
 namespace ui {
 
-// Connects the signal that delivers the notification on the control's widget to `deliver`, for
-// as long as `context` lives. Load comes from no signal: the window delivers it itself before
-// it is first shown, so nothing is connected and the result is false. Throws std::logic_error
-// when the widget is not of the kind that delivers the notification.
-bool connectNotification(
-    Notification notification, QWidget& control, QObject& context, std::function<void()> deliver);
+// Connects what delivers the row's trigger to `deliver`, for as long as the window lives: the
+// signal of the control's widget for a notification or a press, a shortcut on the window (for
+// as long as the window is active) for a key sequence. Load comes from nothing: the window
+// delivers it itself before it is first shown, so nothing is connected and the result is false.
+// Throws std::logic_error when the trigger cannot be bound: the widget is not of the kind that
+// delivers it, a press of a label that is not pressable, a key sequence that does not read as
+// one or that another row of the window already took.
+bool connectTrigger(
+    const EventRow& row, QWidget& control, QWidget& window, std::function<void()> deliver);
+
+// Whether real input comes with the trigger (a click, a key, a bar moved), as against a screen
+// reader's press or the window's own load: a put made without input cannot be checked on every
+// window system (platform::qt::checksCopiesWithoutInput).
+bool comesWithInput(Notification notification);
 
 struct FailureReport {
     QString procedure; // "hrxTEXT_Click"

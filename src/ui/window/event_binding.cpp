@@ -2,6 +2,7 @@
 #include "ui/window/event_binding.h"
 
 #include "form/quorvell_form.h"
+#include "platform/qt/qt_clipboard.h"
 #include "ui/widgets/copy_news.h"
 #include "ui/window/window_controls.h"
 
@@ -12,16 +13,18 @@
 namespace ui {
 
 EventBinding::EventBinding(const WindowDescription& description, const WindowControls& controls,
-    QWidget& window, form::QuorvellForm& form, CopyNews& news, ReportFailure report)
+    QWidget& window, form::QuorvellForm& form, platform::qt::QtClipboard& clipboard, CopyNews& news,
+    ReportFailure report)
     : m_form(form)
+    , m_clipboard(clipboard)
     , m_news(news)
     , m_dispatch(std::move(report))
 {
     for (const EventRow& row : description.events) {
         QWidget& control = row.control ? controls.find(row.control->name) : window;
-        const bool connected = connectNotification(
-            row.notification, control, window, [this, &row, &control] { deliver(row, control); });
-        // The one notification no signal delivers is load, which load() delivers.
+        const bool connected = connectTrigger(
+            row, control, window, [this, &row, &control] { dispatch(row, &control); });
+        // The one trigger nothing delivers is load, which load() delivers.
         if (!connected)
             m_load = &row;
     }
@@ -29,19 +32,30 @@ EventBinding::EventBinding(const WindowDescription& description, const WindowCon
 
 void EventBinding::load()
 {
+    // Form_Load copies nothing, and the window is not shown yet: no news to tell.
     if (m_load)
-        dispatch(*m_load);
+        dispatch(*m_load, nullptr);
 }
 
-void EventBinding::deliver(const EventRow& row, const QWidget& control)
+void EventBinding::dispatch(const EventRow& row, const QWidget* control)
 {
-    const CopyNews::Place place(m_news, control);
-    dispatch(row);
+    // Listening starts inside the dispatcher, so even its failure is reported, never thrown.
+    QMetaObject::Connection listening;
+    m_dispatch.run(row.procedure->name, row.userAction, [&] {
+        if (control)
+            listening = tellPutsBelow(*control, row.trigger.notification);
+        (m_form.*row.procedure->run)();
+    });
+    QObject::disconnect(listening);
 }
 
-void EventBinding::dispatch(const EventRow& row)
+QMetaObject::Connection EventBinding::tellPutsBelow(const QWidget& control, Notification trigger)
 {
-    m_dispatch.run(row.procedure->name, row.userAction, [&] { (m_form.*row.procedure->run)(); });
+    // Without real input a put is only offered where such a put cannot be checked (Wayland).
+    const bool checked = comesWithInput(trigger) || platform::qt::checksCopiesWithoutInput();
+    const CopyNews::How how = checked ? CopyNews::How::Copied : CopyNews::How::Offered;
+    return QObject::connect(&m_clipboard, &platform::qt::QtClipboard::copied, &m_news,
+        [this, how, &control](const QString& text) { m_news.tell(text, how, control); });
 }
 
 } // namespace ui

@@ -59,9 +59,9 @@ FormWindow::FormWindow(const WindowDescription& description, ReportFailure repor
     }
     platform::qt::QtClipboardSource& clipboard = platform::qt::clipboardSource();
     m_form = std::make_unique<form::QuorvellForm>(formControls(*m_controls, clipboard));
-    m_news = new CopyNews(*this, &clipboard.qtClipboard());
-    m_events = std::make_unique<EventBinding>(description, *m_controls, *this, *m_form, *m_news,
-        report ? std::move(report) : failureDialog(this));
+    m_news = new CopyNews(*this);
+    m_events = std::make_unique<EventBinding>(description, *m_controls, *this, *m_form,
+        clipboard.qtClipboard(), *m_news, report ? std::move(report) : failureDialog(this));
 }
 
 FormWindow::~FormWindow() = default;

@@ -3,10 +3,11 @@
 
 // The main window, put together from its stored description: the controls built from their rows
 // (WindowControls), the window module on their operations (form::QuorvellForm), the news of a
-// copy (CopyNews, told by the clipboard), the event map bound to the procedures (EventBinding)
-// and the background picture (WindowPicture). Nothing else is handled. start() delivers the load
-// notification and only then shows the window, so it never shows empty fields. Failures go to
-// the given reporter, or to a message box over the window when none is given.
+// copy (CopyNews), the event map bound to the procedures, which tells the news of each put a
+// delivery makes (EventBinding), and the background picture (WindowPicture). Nothing else is
+// handled. start() delivers the load notification and only then shows the window, so it never
+// shows empty fields. Failures go to the given reporter, or to a message box over the window
+// when none is given.
 
 #include "form/quorvell_form.h"
 #include "ui/description/window_description.h"
