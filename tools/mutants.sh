@@ -391,12 +391,13 @@ targets_for() {
 
 # pick_tests <entry> <file>: the CTest numbers of the fast tests whose programs its file goes
 # into, in -I form, into the file (empty when there are none). Listed again after the fault's
-# build, since a test program's list of tests may follow the code it tests.
+# build, since a test program's list of tests may follow the code it tests; fails when CTest
+# cannot list them (a program that fails to say its tests).
 pick_tests() {
-    list_tests "$scratch/tests.tsv"
+    list_tests "$2.list" || return 1
     awk -F '\t' -v reached=" ${reach[${files[$1]}]} " '$2 == "fast" {
         for (f = 4; f <= NF; f++) if (index(reached, " " $f " ")) { print $1; next } }' \
-        "$scratch/tests.tsv" | awk '{ n[NR] = $1 } END {
+        "$2.list" | awk '{ n[NR] = $1 } END {
             if (NR) { printf "%s,%s,1", n[1], n[1]; for (k = 2; k <= NR; k++) printf ",%s", n[k]
                 print "" } }' >"$2"
 }
@@ -431,11 +432,15 @@ for i in "${selected[@]}"; do
             result="build failed"
             compiler=$((compiler + 1))
         else
-            pick_tests "$i" "$logs/$name.tests"
-            picked=$(tr ',' '\n' <"$logs/$name.tests" | tail -n +3 | wc -l)
+            numbers=$logs/$name.tests
+            if pick_tests "$i" "$numbers" 2>>"$log"; then
+                picked=$(tr ',' '\n' <"$numbers" | tail -n +3 | wc -l)
+            else
+                # Run every fast test: CTest then fails on the program that cannot list its own.
+                numbers="" picked=all
+            fi
             echo "fast tests chosen: $picked" >>"$log"
-            if run_tests "$log" "$logs/$name.failed" "${extras[$i]}" first "$logs/$name.tests"
-            then
+            if run_tests "$log" "$logs/$name.failed" "${extras[$i]}" first "$numbers"; then
                 result="NOT CAUGHT"
                 not_caught=$((not_caught + 1))
             else
