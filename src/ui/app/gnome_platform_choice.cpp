@@ -13,7 +13,7 @@ std::vector<StartVariable> gnomePlatformChoice(const SessionFacts& facts)
         return {};
     if (facts.sessionType != u"wayland" || facts.display.isEmpty())
         return {};
-    // The names are compared as the desktop entry specification says, without regard to case.
+    // The names are compared without regard to case, as desktop entries compare them.
     const QStringList desktops = facts.currentDesktop.split(u':', Qt::SkipEmptyParts);
     if (!desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
         return {};
