@@ -460,6 +460,21 @@ expect_lost_display() {
 wayland_clipboard() { timeout 3 wl-paste -n 2>/dev/null || true; }
 x11_clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
 
+# Awk rules for a program's Wayland protocol log (WAYLAND_DEBUG=1) that find its main window:
+# `main` is the xdg_surface of its first toplevel, `main_surface` that window's wl_surface.
+WAYLAND_MAIN_WINDOW_AWK='
+    /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+        match($0, /xdg_surface@[0-9]+, wl_surface@[0-9]+/)
+        split(substr($0, RSTART, RLENGTH), pair, ", ")
+        surface_of[pair[1]] = pair[2]
+    }
+    /-> xdg_surface@[0-9]+\.get_toplevel\(/ && main == "" {
+        match($0, /xdg_surface@[0-9]+/)
+        main = substr($0, RSTART, RLENGTH)
+        main_surface = surface_of[main]
+    }
+'
+
 # wayland_popup_places <protocol log> <line> <x> <y>: where the popups show that the program
 # made after the first button press past that line of its protocol log (WAYLAND_DEBUG=1), one
 # "x y" a line, oldest first, in the client area's coordinates. Qt anchors each popup's top-left
@@ -467,20 +482,11 @@ x11_clipboard() { timeout 3 xclip -selection clipboard -o 2>/dev/null || true; }
 # pointer's position on that surface at the last press, which was at (x, y) of the client area,
 # tells where the client area lies there, whatever decoration the window has.
 wayland_popup_places() {
-    awk -v from="$2" -v x="$3" -v y="$4" '
+    awk -v from="$2" -v x="$3" -v y="$4" "$WAYLAND_MAIN_WINDOW_AWK"'
         function rounded(v) { return v < 0 ? -int(0.5 - v) : int(v + 0.5) }
         function numbers(text, out) {
             gsub(/[^-0-9.]+/, " ", text)
             return split(text, out, " ")
-        }
-        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
-            match($0, /xdg_surface@[0-9]+, wl_surface@[0-9]+/)
-            split(substr($0, RSTART, RLENGTH), pair, ", ")
-            surface_of[pair[1]] = pair[2]
-        }
-        /-> xdg_surface@[0-9]+\.get_toplevel\(/ && main == "" {
-            match($0, /xdg_surface@[0-9]+/)
-            main = substr($0, RSTART, RLENGTH)
         }
         main != "" && index($0, "-> " main ".set_window_geometry(") {
             numbers(substr($0, index($0, "set_window_geometry(")), g)
@@ -488,7 +494,7 @@ wayland_popup_places() {
             geometry_y = g[2]
         }
         /wl_pointer@[0-9]+\.enter\(/ {
-            on_main = index($0, surface_of[main] ",") > 0
+            on_main = index($0, main_surface ",") > 0
             n = numbers(substr($0, index($0, "enter(")), p)
             pointer_x = p[n - 1]
             pointer_y = p[n]

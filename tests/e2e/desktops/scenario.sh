@@ -189,22 +189,13 @@ client_size() {
         # picture includes the frame (3 px at the sides and bottom, the 30 px title bar),
         # except in full screen.
         local size w h
-        size=$(awk '
-            /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
-                match($0, /xdg_surface@[0-9]+, wl_surface@[0-9]+/)
-                split(substr($0, RSTART, RLENGTH), pair, ", ")
-                surface_of[pair[1]] = pair[2]
-            }
-            /-> xdg_surface@[0-9]+\.get_toplevel\(/ && main == "" {
-                match($0, /xdg_surface@[0-9]+/)
-                main = surface_of[substr($0, RSTART, RLENGTH)]
-            }
+        size=$(awk "$WAYLAND_MAIN_WINDOW_AWK"'
             /-> wl_shm_pool@[0-9]+\.create_buffer\(/ {
                 match($0, /wl_buffer@[0-9]+, [0-9]+, [0-9]+, [0-9]+/)
                 split(substr($0, RSTART, RLENGTH), buffer, ", ")
                 size_of[buffer[1]] = buffer[3] "x" buffer[4]
             }
-            main != "" && index($0, "-> " main ".attach(wl_buffer@") {
+            main_surface != "" && index($0, "-> " main_surface ".attach(wl_buffer@") {
                 match($0, /wl_buffer@[0-9]+/)
                 last = size_of[substr($0, RSTART, RLENGTH)]
             }
