@@ -25,7 +25,7 @@ source "$root/tools/setup.sh"
 
 # What the build and the unit tests need; the full run adds the display, desktop and packaging
 # tools its end-to-end tests drive.
-UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev)
+UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev ccache)
 # The desktops the end-to-end scenario runs on (tests/e2e/desktops), and the tools it drives
 # them with; breeze is the title bar KWin draws (kwin-wayland alone brings none that loads),
 # fontconfig names the font its title is checked against, and xwayland runs the X11 programs of
@@ -69,9 +69,16 @@ clang_format=$(command -v clang-format-14 || command -v clang-format)
 (cd "$root" && git ls-files -- '*.cpp' '*.h' \
     | xargs -r "$clang_format" --dry-run -Werror)
 
+# Every build of every lane compiles through ccache. Paths inside the clone reach it relative to
+# the clone and the working folder is left out of its hash, so a fresh clone, or a build folder
+# made afresh, takes from the cache what any clone on this machine compiled before.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 build="$root/build-test"
 echo "== build ($build)"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=ON \
+    "${compiler_cache[@]}" >/dev/null
 
 if $fast; then
     # Only the programs of the unit tests and what they link (the unit_tests target).
@@ -113,7 +120,7 @@ echo "== sanitizers ($sanitize_build)"
     # -O1 as the sanitizers' authors advise: quicker to build than -O2, with usable stacks.
     cmake -S "$root" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DTINTWELL_WERROR=ON \
-        -DTINTWELL_SANITIZE=ON >/dev/null
+        -DTINTWELL_SANITIZE=ON "${compiler_cache[@]}" >/dev/null
     cmake --build "$sanitize_build" -j "$(nproc)"
     status=0
     run_ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" \
