@@ -190,6 +190,28 @@ weston_output() {
     echo "$id"
 }
 
+# The tests' expected values, each written once: tests/support/expected_values.txt.
+EXPECTED_VALUES_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/support" && pwd)/expected_values.txt
+
+# expected <name>: prints the value written for the name; fails, naming it, when there is none.
+expected() {
+    local value
+    value=$(awk -v name="$1" 'index($0, name "=") == 1 { print substr($0, length(name) + 2); found = 1; exit }
+        END { exit !found }' "$EXPECTED_VALUES_FILE") \
+        || fail "no expected value $1 in $EXPECTED_VALUES_FILE"
+    printf '%s\n' "$value"
+}
+
+# expected_format <name> <argument...>: the printf format written for the name, applied to the
+# arguments: `expected_format codeFormat 20 96 142`, `expected_format copiedNews "$text"`.
+expected_format() {
+    local format
+    format=$(expected "$1") || exit 1
+    shift
+    # shellcheck disable=SC2059
+    printf -- "$format\n" "$@"
+}
+
 # load_layout <program>: the window's title (WINDOW_TITLE), its layout in pixels (CLIENT_W,
 # CLIENT_H and each control's <name>_X, _Y, _W, _H) and the program's own times in milliseconds
 # (TINTWELL_NEWS_SHOWN_MS, how long the news of a copy shows; TINTWELL_CLOSE_BOUND_MS, how long

@@ -1,25 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "support/expected_outputs.h"
 
+#include "support/expected_values.h"
+
 #include <cstdio>
 
 namespace testing_support {
 
+std::string formatted(std::string_view format, int red, int green, int blue)
+{
+    char text[64];
+    const std::string pattern(format);
+    std::snprintf(text, sizeof text, pattern.c_str(), red, green, blue);
+    return text;
+}
+
 ExpectedOutputs expectedOutputs(int red, int green, int blue)
 {
-    char triple[16];
-    char code[8];
-    std::snprintf(triple, sizeof triple, "%d,%d,%d", red, green, blue);
-    std::snprintf(code, sizeof code, "#%02X%02X%02X", red, green, blue);
     const auto swatch = static_cast<color::PackedColor>(red)
         + 256u * static_cast<color::PackedColor>(green)
         + 65536u * static_cast<color::PackedColor>(blue);
-    return { triple, code, swatch };
+    return { formatted(expected::tripleFormat, red, green, blue),
+        formatted(expected::codeFormat, red, green, blue), swatch };
 }
 
 ExpectedOutputs startOutputs()
 {
-    return { "20,96,142", "#14608E", 9330708u };
+    return { std::string(expected::startTriple), std::string(expected::startCode),
+        static_cast<color::PackedColor>(expected::startSwatch) };
 }
 
 } // namespace testing_support

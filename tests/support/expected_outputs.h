@@ -2,11 +2,13 @@
 #pragma once
 
 // What the window must show for three bar values: the decimal triple, the hex code and the
-// swatch colour, worked out here independently of the program's own formatting, so every test
-// compares against one oracle; and the program's own times, written out by hand, which a test
-// that shortens them for speed still checks the program against.
+// swatch colour, worked out here with the oracle's own formats (expected_values.txt),
+// independently of the program's own formatting, so every test compares against one oracle; and
+// the program's own times, written out by hand, which a test that shortens them for speed still
+// checks the program against.
 
 #include "color/color_format.h"
+#include "support/expected_values.h"
 
 #include <chrono>
 #include <string>
@@ -15,21 +17,25 @@
 namespace testing_support {
 
 struct ExpectedOutputs {
-    std::string triple; // "20,96,142"
-    std::string code; // "#14608E"
-    color::PackedColor swatch; // 0x008E6014
+    std::string triple; // expected::tripleFormat
+    std::string code; // expected::codeFormat
+    color::PackedColor swatch; // red + 256 * green + 65536 * blue
 };
 
 ExpectedOutputs expectedOutputs(int red, int green, int blue);
+
+// One of the printf formats of expected_values.txt that take three channel values, applied.
+std::string formatted(std::string_view format, int red, int green, int blue);
 
 // The colour every start begins on, and the notice Form_Load shows, as the design gives them.
 struct StartColor {
     int red, green, blue;
 };
-inline constexpr StartColor startColor { 20, 96, 142 };
-inline constexpr std::string_view notice = "Released into the public domain.";
+inline constexpr StartColor startColor { expected::startRed, expected::startGreen,
+    expected::startBlue };
+inline constexpr std::string_view notice = expected::notice;
 
-// The outputs of the start colour: "20,96,142", "#14608E" and 9330708, written out by hand.
+// The outputs of the start colour, as expected_values.txt writes them out by hand.
 ExpectedOutputs startOutputs();
 
 // Where each label that takes clicks lies, in pixels of the client area at 96 dots per inch,
