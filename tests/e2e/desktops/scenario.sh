@@ -9,7 +9,7 @@
 # Every check prints "ok: <step>: ..." or "FAIL: <step>: ..." and the run goes on, so one run
 # shows every step; "note: <step>: ..." records what a desktop does where either way is right
 # (the decoration, whether a copied text outlives the program). report.sh turns these lines
-# into the table in docs/desktop.md.
+# into the desktops' table of the run.
 #
 # Usage: scenario.sh <desktop> <tintwell binary>
 set -uo pipefail
