@@ -259,8 +259,8 @@ size=$(client_size)
 note window "decoration: $(decoration)"
 # No maximise where the size cannot change. On X11 the window manager publishes what it lets the
 # user do with the window; on Wayland the window asks for one size as both its least and its
-# most, which a desktop that draws the title bar reads (Qt's own title bar, on Weston and
-# mutter, draws its maximise button all the same: noted).
+# most, which a desktop that draws the title bar reads (Qt's own title bar, on Weston and on
+# mutter when the program takes Wayland, draws its maximise button all the same: noted).
 if [ "$APP_KIND" = x11 ]; then
     actions=$(on_app xprop -id "$WIN" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.* = //p')
     if [ -z "$actions" ]; then
