@@ -1,4 +1,5 @@
-# Each layer of src/ is one target that shows only its own headers to the targets that link it.
+# Each layer of src/ is a library (platform/qt two: its headers alone and the implementation)
+# that shows only its own headers to the targets that link it.
 # tintwell_layer_headers(target folder) gives the target an include root of its own in the build
 # tree, holding a link to each header of the current source folder under `folder` ("color",
 # "platform/qt"), so includes keep the "color/color_format.h" form. A target sees a header only

@@ -26,7 +26,8 @@
 #
 # Scratch copy in build-mutants/src-copy, build (Ninja, ccache with the scratch folder as its
 # base, so every clone's run shares compiled files) in build-mutants/build, one log per fault in
-# build-mutants/logs. Exit status: 0 every fault caught (a fault the compiler rejects counts as
+# build-mutants/logs; at the end the table of what caught each fault in build-mutants/caught.md,
+# which stays when the rest is removed. Exit status: 0 every fault caught (a fault the compiler rejects counts as
 # caught, but is listed as a weak plant), 1 a fault not caught or a stale entry, 2 the baseline
 # failed or the command line or the list is wrong.
 set -euo pipefail
@@ -215,10 +216,13 @@ restore() {
         mutated=""
     fi
 }
+# What the run found stays in the scratch folder for a reader: the table of what caught each
+# fault (written at the end of the run, see the summary below), even when --keep is not given.
+table="$scratch/caught.md"
 cleanup() {
     restore
-    if ! $keep; then
-        rm -rf "$scratch"
+    if ! $keep && [[ -d "$scratch" ]]; then
+        find "$scratch" -mindepth 1 -maxdepth 1 ! -name "$(basename "$table")" -exec rm -rf {} +
     fi
 }
 trap cleanup EXIT
@@ -289,6 +293,7 @@ run_tests() {
 }
 
 mkdir -p "$scratch" "$logs"
+rm -f "$table"
 run_start=$(now)
 echo "== scratch copy ($copy)"
 sync_copy
@@ -469,9 +474,25 @@ for k in "${!selected[@]}"; do
     printf '%-34s %-26s %5ss  %s\n' "${names[${selected[$k]}]}" "${results[$k]}" "${times[$k]}" \
         "${firsts[$k]}"
 done
+totals="faults: ${#selected[@]}; caught by a test: $caught; caught by the compiler: $compiler;"
+totals+=" NOT CAUGHT: $not_caught; stale: $stale; total time $(seconds_since "$run_start") s"
+# The same as a markdown table, the one place a reader finds which test catches each fault
+# ("+n": how many more of the fault's tests failed beside the first).
+{
+    echo "# Planted faults: what caught each one"
+    echo
+    echo "$totals"
+    echo
+    echo "| fault | file | result | first failing test |"
+    echo "| --- | --- | --- | --- |"
+    for k in "${!selected[@]}"; do
+        i=${selected[$k]}
+        echo "| \`${names[$i]}\` | \`${files[$i]}\` | ${results[$k]//|/\\|} | ${firsts[$k]:+\`${firsts[$k]}\`} |"
+    done
+} >"$table"
 echo
-echo "faults: ${#selected[@]}; caught by a test: $caught; caught by the compiler: $compiler;" \
-    "NOT CAUGHT: $not_caught; stale: $stale; total time $(seconds_since "$run_start") s"
+echo "$totals"
+echo "the table of what caught each fault: $table"
 if ((compiler > 0)); then
     echo "a fault the compiler rejects is a weak plant; prefer one that builds"
 fi

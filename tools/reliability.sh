@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The slow reliability checks, at the sizes docs/reliability.md reports; CI runs smaller ones.
+# The slow reliability checks, at larger sizes than CI runs.
 # Builds what they need into build-test (or $TINTWELL_BUILD) and runs the checks named on the
 # command line, or all of them (the scripted ones start an Xvfb of their own):
 #   memcheck  one session (start, drag, copy, close) under valgrind's memcheck

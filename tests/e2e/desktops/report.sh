@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Turns the log of a desktop run into the table in docs/desktop.md: one row per desktop, one
-# column per step; a cell is "ok (n)" when all n checks of the step passed, else the failed
-# checks; notes follow the table.
-# Usage: ctest --test-dir build -L desktops -V | bash tests/e2e/desktops/report.sh
+# Turns the log of a desktop run into the desktops' table: one row per desktop, one column per
+# step; a cell is "ok (n)" when all n checks of the step passed, else the failed checks; what
+# each desktop did (the notes) follows the table. It prints the table and, given a file, writes
+# it there as well; that file is the run's record, which no page copies.
+# Usage: ctest --test-dir build-test -L desktops -V | bash tests/e2e/desktops/report.sh [FILE]
 set -euo pipefail
 # ctest -V puts "N: " before each line of test N, so lines of tests run side by side (-j) are
 # told apart by N; a plain run of scenario.sh has no such prefix.
-awk '
+report() {
+    awk '
 {
     id = ""
     if (match($0, /^[0-9]+: /)) { id = substr($0, 1, RLENGTH - 2); $0 = substr($0, RLENGTH + 1) }
@@ -44,3 +46,9 @@ END {
     for (i = 1; i <= n; i++) printf "%s", notes[order[i]]
     print ""
 }'
+}
+if (($# > 0)); then
+    report | tee "$1"
+else
+    report
+fi

@@ -9,7 +9,7 @@
 # Every check prints "ok: <step>: ..." or "FAIL: <step>: ..." and the run goes on, so one run
 # shows every step; "note: <step>: ..." records what a desktop does where either way is right
 # (the decoration, whether a copied text outlives the program). report.sh turns these lines
-# into the table in docs/desktop.md.
+# into the desktops' table of the run.
 #
 # Usage: scenario.sh <desktop> <tintwell binary>
 set -uo pipefail
@@ -259,8 +259,8 @@ size=$(client_size)
 note window "decoration: $(decoration)"
 # No maximise where the size cannot change. On X11 the window manager publishes what it lets the
 # user do with the window; on Wayland the window asks for one size as both its least and its
-# most, which a desktop that draws the title bar reads (Qt's own title bar, on Weston and
-# mutter, draws its maximise button all the same: noted).
+# most, which a desktop that draws the title bar reads (Qt's own title bar, on Weston and on
+# mutter when the program takes Wayland, draws its maximise button all the same: noted).
 if [ "$APP_KIND" = x11 ]; then
     actions=$(on_app xprop -id "$WIN" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.* = //p')
     if [ -z "$actions" ]; then
