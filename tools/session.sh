@@ -339,10 +339,15 @@ await_settled_swatch() {
     return 1
 }
 
-# pixel <window> <x> <y>: that pixel's colour as RRGGBB.
+# pixel <window> <x> <y>: that pixel's colour, its channels written by the oracle's pixelFormat
+# (expected_values.txt), so a colour read and a colour expected are spelled by the same format.
+# Prints nothing when the window cannot be read.
 pixel() {
-    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null \
-        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+    local red='' green='' blue=''
+    read -r red green blue < <(import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null \
+        | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p') || true
+    [ -n "$blue" ] || return 0
+    expected_format pixelFormat "$red" "$green" "$blue"
 }
 
 # poll <tries> <test...> -- <command...>: runs the command every 0.1 s, up to <tries> times,
