@@ -31,13 +31,13 @@ WAIT_SECONDS = 10
 
 # Each control of the design by its name in the build: the name a screen reader finds it by
 # (controls_of) and its role unless a screen reader presses it, when it is a push button.
+RED, GREEN, BLUE = BARS = tuple(expected(name) for name in ("redName", "greenName", "blueName"))
 DESIGN = {
-    "scrR": ("Red", "scroll bar"), "scrG": ("Green", "scroll bar"),
-    "scrB": ("Blue", "scroll bar"),
+    "scrR": (RED, "scroll bar"), "scrG": (GREEN, "scroll bar"), "scrB": (BLUE, "scroll bar"),
     "txtRGB": (expected("rgbFieldName"), "text"), "txtHex": (expected("hexFieldName"), "text"),
     "lblColor": (expected("swatchName"), "label"),
-    "lblR": ("label for Red", "label"), "lblG": ("label for Green", "label"),
-    "lblB": ("label for Blue", "label"),
+    "lblR": (f"label for {RED}", "label"), "lblG": (f"label for {GREEN}", "label"),
+    "lblB": (f"label for {BLUE}", "label"),
     "rgbTEXT": (expected("rgbCopyName"), "label"), "hrxTEXT": (expected("hexCopyName"), "label"),
     "About": (NOTICE, "label"),
 }
@@ -217,13 +217,14 @@ def run_checks(app, window_id_of, events, shown):
         actions = control.queryAction()
         offers = "Press" in (actions.getName(index) for index in range(actions.nActions))
         expect(f"{name!r} offers a press", offers, expected_roles[name] == "push button")
-    for name in ("Red", "Green", "Blue", RGB_FIELD, HEX_FIELD):
+    for name in (*BARS, RGB_FIELD, HEX_FIELD):
         if not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE):
             raise Failure(f"{name!r} is not focusable")
-    expect("description of 'Green'", controls["Green"].description, expected("channelDescription"))
+    expect(f"description of {GREEN!r}", controls[GREEN].description,
+           expected("channelDescription"))
 
     print("== each bar's letter labels it")
-    for name in ("Red", "Green", "Blue"):
+    for name in BARS:
         bar, letter = controls[name], controls[f"label for {name}"]
         if related(bar, pyatspi.RELATION_LABELLED_BY) != [letter]:
             raise Failure(f"{name!r} is not labelled by its letter alone: "
@@ -234,10 +235,10 @@ def run_checks(app, window_id_of, events, shown):
         print(f"ok: the letter labels {name!r} and {name!r} is labelled by it")
 
     print("== values at start")
-    red, green = controls["Red"], controls["Green"]
+    red, green = controls[RED], controls[GREEN]
     swatch = controls[SWATCH]
     start = [int(expected(channel)) for channel in ("startRed", "startGreen", "startBlue")]
-    for name, value_at_start in zip(("Red", "Green", "Blue"), start):
+    for name, value_at_start in zip(BARS, start):
         value = controls[name].queryValue()
         expect(f"{name} (min, value, max)",
                (value.minimumValue, value.currentValue, value.maximumValue),
@@ -254,20 +255,20 @@ def run_checks(app, window_id_of, events, shown):
              lambda: red.getState().contains(pyatspi.STATE_FOCUSED))
     subprocess.run(["timeout", "5", "xdotool", "key", "Right"], check=True)
     red_after, green_after, blue_after = start[0] + 1, start[1], start[2]
-    wait_for(f"Red to read {red_after}", lambda: red.queryValue().currentValue == red_after,
+    wait_for(f"{RED} to read {red_after}", lambda: red.queryValue().currentValue == red_after,
              lambda: red.queryValue().currentValue)
     expect(f"{RGB_FIELD} after Right", text_of(controls[RGB_FIELD]),
            triple(red_after, green_after, blue_after))
 
     print("== the green bar set through the value interface")
-    # The program sends its events before it answers a later call, so once Red read 21 and what
-    # arrived meanwhile is delivered, every event of the key press is counted.
+    # The program sends its events before it answers a later call, so once the red bar read one
+    # more and what arrived meanwhile is delivered, every event of the key press is counted.
     pump()
     described = ("object:property-change:accessible-description", SWATCH)
     before = events.count(described)
     green_after = 200
     green.queryValue().currentValue = green_after
-    wait_for(f"Green to read {green_after}",
+    wait_for(f"{GREEN} to read {green_after}",
              lambda: green.queryValue().currentValue == green_after,
              lambda: green.queryValue().currentValue)
     now = (red_after, green_after, blue_after)

@@ -108,7 +108,7 @@ echo "ok: Orca is on"
 START_RED=$(expected startRed) START_GREEN=$(expected startGreen) START_BLUE=$(expected startBlue)
 START_TRIPLE=$(expected startTriple) START_CODE=$(expected startCode)
 TITLE_SAID="$(expected title) frame."
-RED_SAID="Red scroll bar $START_RED."
+RED_SAID="$(expected redName) scroll bar $START_RED."
 COPIED_RGB=$(expected_format copiedNews "$START_TRIPLE")
 COPIED_HEX=$(expected_format copiedNews "$START_CODE")
 NOTICE_TEXT=$(expected notice)
@@ -186,7 +186,7 @@ await_said whole "$TITLE_SAID" "$RED_SAID"
 echo "== where am I on the focused bar: its name, which its letter carries too, and its value"
 mark
 orca_key KP_Enter
-await_said within "Red scroll bar $START_RED"
+await_said within "${RED_SAID%.}"
 
 echo "== a key on the focused bar: its new value"
 mark
@@ -199,10 +199,10 @@ await_said whole "$START_RED"
 echo "== Tab to each bar and each field: the channel and the value, a field's value whole"
 mark
 orca_key Tab
-await_said whole "Green scroll bar $START_GREEN."
+await_said whole "$(expected greenName) scroll bar $START_GREEN."
 mark
 orca_key Tab
-await_said whole "Blue scroll bar $START_BLUE."
+await_said whole "$(expected blueName) scroll bar $START_BLUE."
 field_mark=$MARK
 mark
 orca_key Tab
