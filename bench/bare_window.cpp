@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "bare_window.h"
 
+#include "support/expected_values.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -10,6 +12,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+
+#include <string_view>
 
 namespace bench {
 
@@ -24,6 +28,11 @@ QImage darkBackground()
     gradient.setColorAt(1.0, QColor(20, 22, 26));
     painter.fillRect(image.rect(), gradient);
     return image;
+}
+
+QString qString(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h)
@@ -72,9 +81,11 @@ BareWindow::BareWindow(const QPixmap& picture)
         edit->setGeometry(80, 88 + 32 * i, 105, 25);
         m_fields.at(static_cast<std::size_t>(i)) = edit;
     }
-    label(this, QStringLiteral("RGB | Copy ->"), 8, 96, 73, 17);
-    label(this, QStringLiteral("HEX | Copy ->"), 8, 128, 73, 17);
-    label(this, QStringLiteral("Released into the public domain."), 8, 152, 225, 17);
+    // The program's captions and notice, as the design gives them.
+    namespace expected = testing_support::expected;
+    label(this, qString(expected::rgbCaption), 8, 96, 73, 17);
+    label(this, qString(expected::hexCaption), 8, 128, 73, 17);
+    label(this, qString(expected::notice), 8, 152, 225, 17);
 }
 
 QPixmap loadPicture(const QString& path)

@@ -4,6 +4,9 @@
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo_dir=$(dirname "$bench_dir")
+# The program's window title, from the tests' expected values through the scripts' shell library,
+# read in a subshell: the benchmarks keep their own display helpers.
+tintwell_title=$(source "$repo_dir/tools/session.sh" && expected title) || exit 2
 
 die() { echo "${0##*/}: $*" >&2; exit 2; }
 note() { echo "${0##*/}: $*" >&2; }
@@ -112,7 +115,7 @@ add_program() {
 declare_programs() {
     local tintwell=$1 bg=""
     [[ -f $repo_dir/assets/background.jpg ]] && bg=$repo_dir/assets/background.jpg
-    [[ -x $tintwell ]] && add_program tintwell --title "Quorvell Tintwell 1.0" "$tintwell"
+    [[ -x $tintwell ]] && add_program tintwell --title "$tintwell_title" "$tintwell"
     add_program bare-qt --title "Bare Qt 6 window" "$bare_qt" ${bg:+"$bg"}
     # The same window drawing a gradient in place of the picture: no JPEG reader, no decoding.
     add_program bare-gradient --title "Bare Qt 6 window" "$bare_qt"

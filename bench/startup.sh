@@ -65,7 +65,7 @@ find_helpers "$build" "$bench_build"
 declare_programs "${tintwell:-$build/src/ui/tintwell}"
 for entry in ${compare[@]+"${compare[@]}"}; do
     [[ $entry == ?*=?* && -x ${entry#*=} ]] || die "--compare takes NAME=FILE with an executable FILE: $entry"
-    add_program "${entry%%=*}" --title "Quorvell Tintwell 1.0" "${entry#*=}"
+    add_program "${entry%%=*}" --title "$tintwell_title" "${entry#*=}"
 done
 [[ -n $programs ]] && select_programs "$programs"
 [[ ${prog_names[*]} == *tintwell* ]] || note "no tintwell binary at ${tintwell:-$build/src/ui/tintwell}; measuring the others"

@@ -47,7 +47,7 @@ find_helpers "$build" "$bench_build"
 declare_programs "${tintwell:-$build/src/ui/tintwell}"
 for entry in ${compare[@]+"${compare[@]}"}; do
     [[ $entry == ?*=?* && -x ${entry#*=} ]] || die "--compare takes NAME=FILE with an executable FILE: $entry"
-    add_program "${entry%%=*}" --title "Quorvell Tintwell 1.0" "${entry#*=}"
+    add_program "${entry%%=*}" --title "$tintwell_title" "${entry#*=}"
 done
 select_programs "$programs"
 out=${out:-$bench_dir/results}

@@ -212,20 +212,29 @@ expected_format() {
     printf -- "$format\n" "$@"
 }
 
+# triple_of, code_of, pixel_of <red> <green> <blue>: what the window shows for those channels, by
+# the oracle's formats: the decimal triple, the colour code and the swatch colour as pixel reads it.
+triple_of() { expected_format tripleFormat "$@"; }
+code_of() { expected_format codeFormat "$@"; }
+pixel_of() { expected_format pixelFormat "$@"; }
+
 # load_layout <program>: the window's title (WINDOW_TITLE), its layout in pixels (CLIENT_W,
-# CLIENT_H and each control's <name>_X, _Y, _W, _H) and the program's own times in milliseconds
+# CLIENT_H and each control's <name>_X, _Y, _W, _H), the program's own times in milliseconds
 # (TINTWELL_NEWS_SHOWN_MS, how long the news of a copy shows; TINTWELL_CLOSE_BOUND_MS, how long
-# the program may take to end once its last window closed), which the build writes beside the
-# program from the window's description and the program's constants. Clicks and waits are
-# computed from it; expected values never are.
+# the program may take to end once its last window closed) and the controls a click or a screen
+# reader's press runs a procedure of (CLICKED, PRESSED: control names), which the build writes
+# beside the program from the window's description and the program's constants. Clicks, presses
+# and waits are computed from it; expected values never are.
 load_layout() {
     local file=${TINTWELL_LAYOUT:-$(dirname "$1")/tintwell-layout.sh}
     [ -f "$file" ] || fail "no layout at $file: build the print_layout target"
-    unset TINTWELL_NEWS_SHOWN_MS TINTWELL_CLOSE_BOUND_MS
+    unset TINTWELL_NEWS_SHOWN_MS TINTWELL_CLOSE_BOUND_MS CLICKED PRESSED
     # shellcheck disable=SC1090
     source "$file"
     [[ ${TINTWELL_NEWS_SHOWN_MS:-} =~ ^[1-9][0-9]*$ && ${TINTWELL_CLOSE_BOUND_MS:-} =~ ^[1-9][0-9]*$ ]] \
         || fail "the layout at $file names no times: build the print_layout target again"
+    [[ -n ${CLICKED:-} && -n ${PRESSED:-} ]] \
+        || fail "the layout at $file names no clicked or pressed controls: build the print_layout target again"
 }
 
 # centre <control>: "x y", the middle of that control's rectangle.
@@ -339,10 +348,15 @@ await_settled_swatch() {
     return 1
 }
 
-# pixel <window> <x> <y>: that pixel's colour as RRGGBB.
+# pixel <window> <x> <y>: that pixel's colour, its channels written by the oracle's pixelFormat
+# (expected_values.txt), so a colour read and a colour expected are spelled by the same format.
+# Prints nothing when the window cannot be read.
 pixel() {
-    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null \
-        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+    local red='' green='' blue=''
+    read -r red green blue < <(import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null \
+        | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p') || true
+    [ -n "$blue" ] || return 0
+    expected_format pixelFormat "$red" "$green" "$blue"
 }
 
 # poll <tries> <test...> -- <command...>: runs the command every 0.1 s, up to <tries> times,

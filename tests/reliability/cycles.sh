@@ -15,7 +15,7 @@ log=$WORK/app.log
 for cycle in $(seq "$cycles"); do
     printf 'held before cycle %d' "$cycle" | xclip -selection clipboard -i
     session_start "$log" "$app"
-    session_copy_rgb '^20,96,142$' >/dev/null
+    session_copy_rgb "^$(expected startTriple)\$" >/dev/null
     session_close
     if grep -q '^tintwell:' "$log"; then
         fail "cycle $cycle reported failures: $(cat "$log")"

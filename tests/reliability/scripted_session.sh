@@ -34,7 +34,12 @@ session_start() {
 
 session_clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
 
-# session_copy_rgb PATTERN: clicks "RGB | Copy ->" and waits until the clipboard matches PATTERN
+# The RGB text once the red bar moved from the start colour, as an extended regular expression:
+# the oracle's triple of the start colour with any red value in it (999 stands for it: no red
+# value is that, and nothing else in a triple of digits and commas is special in a pattern).
+SESSION_RED_MOVED="^$(triple_of 999 "$(expected startGreen)" "$(expected startBlue)" | sed 's/999/[0-9]+/')\$"
+
+# session_copy_rgb PATTERN: clicks the RGB copy label and waits until the clipboard matches PATTERN
 # (an extended regular expression); prints what it holds.
 session_copy_rgb() {
     local pattern=$1 held
@@ -73,8 +78,9 @@ session_run() {
     local copied
     session_start "$@"
     session_drag_red
-    copied=$(session_copy_rgb '^[0-9]+,96,142$')
-    [ "${copied%%,*}" -gt 0 ] || fail "the drag left red at 0 ($copied)"
+    copied=$(session_copy_rgb "$SESSION_RED_MOVED")
+    [ "$copied" != "$(triple_of 0 "$(expected startGreen)" "$(expected startBlue)")" ] \
+        || fail "the drag left red at 0 ($copied)"
     echo "copied after the drag: $copied"
     session_close
 }

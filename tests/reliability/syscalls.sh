@@ -23,7 +23,7 @@ session_start "$work/output" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACH
     HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" strace -ff -ttt -yy -s 120 -o "$work/trace" "$app"
 session_drag_red
 copy_start=$EPOCHREALTIME
-copied=$(session_copy_rgb '^[0-9]+,96,142$')
+copied=$(session_copy_rgb "$SESSION_RED_MOVED")
 copy_end=$EPOCHREALTIME
 session_close
 echo "session: dragged red, copied '$copied', closed with status 0"

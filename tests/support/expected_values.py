@@ -2,7 +2,7 @@
 """The tests' expected values (expected_values.txt beside this file) for the Python scripts.
 
     sys.path.insert(0, <tests/support>); from expected_values import expected
-    expected("title")                                   # "Quorvell Tintwell 1.0"
+    expected("title")                                   # the window's caption
     expected("copiedNews") % expected("startTriple")    # the news of a copy of the start triple
 """
 

@@ -6,7 +6,7 @@ expected values of expected_values.txt instead of reading it from there.
 
 Guarded: every value that is a text of the program or a code of the start colour, that is any
 value but a number, a printf format or a single word (a word such as "Notice" is also plain
-prose); and the hexadecimal conversions of the formats (%02X), so that no test works the hex
+prose); and the hexadecimal conversions of the formats (two digits a channel), so that no test works the hex
 code out with its own format. Texts are matched whatever their case, as a lower-case code is
 still the code spelled again.
 

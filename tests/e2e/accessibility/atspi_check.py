@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 """Reads the running program from another process through AT-SPI, as a screen reader does.
 
-Run inside a private D-Bus session with DISPLAY set (atspi_e2e.sh does both). Starts the
-program with Qt's AT-SPI bridge on, finds it on the accessibility bus, checks every control's
-role and name and which letter labels which bar, moves the bars by a real key press and through
+Run inside a private D-Bus session with DISPLAY set, and PRESSED naming the controls a screen
+reader presses, from the build's layout file (atspi_e2e.sh does all three). Starts the program
+with Qt's AT-SPI bridge on, finds it on the accessibility bus, checks every control's role and
+name (a control a screen reader presses is a push button that offers a press) and which letter
+labels which bar, moves the bars by a real key press and through
 the value interface, presses the copy labels and the notice through their actions, and reads the
 clipboard with xclip. Every wait has a deadline; the program is stopped on every path out.
 """
@@ -20,9 +22,48 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
-TITLE = "Quorvell Tintwell 1.0"
-NOTICE = "Released into the public domain."
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from expected_values import expected  # noqa: E402
+
+TITLE = expected("title")
+NOTICE = expected("notice")
 WAIT_SECONDS = 10
+
+# Each control of the design by its name in the build: the name a screen reader finds it by
+# (controls_of) and its role unless a screen reader presses it, when it is a push button.
+RED, GREEN, BLUE = BARS = tuple(expected(name) for name in ("redName", "greenName", "blueName"))
+DESIGN = {
+    "scrR": (RED, "scroll bar"), "scrG": (GREEN, "scroll bar"), "scrB": (BLUE, "scroll bar"),
+    "txtRGB": (expected("rgbFieldName"), "text"), "txtHex": (expected("hexFieldName"), "text"),
+    "lblColor": (expected("swatchName"), "label"),
+    "lblR": (f"label for {RED}", "label"), "lblG": (f"label for {GREEN}", "label"),
+    "lblB": (f"label for {BLUE}", "label"),
+    "rgbTEXT": (expected("rgbCopyName"), "label"), "hrxTEXT": (expected("hexCopyName"), "label"),
+    "About": (NOTICE, "label"),
+}
+RGB_FIELD, HEX_FIELD, SWATCH = (DESIGN[control][0] for control in ("txtRGB", "txtHex", "lblColor"))
+RGB_COPY, HEX_COPY = expected("rgbCopyName"), expected("hexCopyName")
+
+
+def pressed_controls():
+    """The controls a screen reader presses, by their names in the build (PRESSED)."""
+    pressed = os.environ.get("PRESSED", "").split()
+    unknown = [control for control in pressed if control not in DESIGN]
+    if not pressed or unknown:
+        raise Failure(f"PRESSED names no control of the design: {pressed}")
+    return pressed
+
+
+def triple(red, green, blue):
+    return expected("tripleFormat") % (red, green, blue)
+
+
+def code(red, green, blue):
+    return expected("codeFormat") % (red, green, blue)
+
+
+def swatch_description(red, green, blue):
+    return expected("swatchDescription") % (red, green, blue, code(red, green, blue))
 
 
 class Failure(Exception):
@@ -86,7 +127,7 @@ def find_application(pid):
 
 def find_window(application):
     for window in application:
-        if window is not None and window.name == TITLE and window.childCount == 12:
+        if window is not None and window.name == TITLE and window.childCount == len(DESIGN):
             return window
     return None
 
@@ -161,29 +202,29 @@ def expect_told_once(shown, text, field):
 def run_checks(app, window_id_of, events, shown):
     application = wait_for("the program on the accessibility bus",
                            lambda: find_application(app.pid))
-    window = wait_for(f"the window {TITLE!r} with its 12 controls",
+    window = wait_for(f"the window {TITLE!r} with its {len(DESIGN)} controls",
                       lambda: find_window(application))
     controls = controls_of(window)
 
     print("== roles and names")
-    expected_roles = {
-        "Red": "scroll bar", "Green": "scroll bar", "Blue": "scroll bar",
-        "RGB value": "text", "Hex code": "text",
-        "Colour swatch": "label",
-        "label for Red": "label", "label for Green": "label", "label for Blue": "label",
-        "Copy RGB": "push button", "Copy hex code": "push button", NOTICE: "push button",
-    }
+    pressed = pressed_controls()
+    expected_roles = {name: "push button" if control in pressed else role
+                      for control, (name, role) in DESIGN.items()}
     expect("role of the window", window.getRoleName(), "frame")
     expect("names", sorted(controls), sorted(expected_roles))
     for name, control in controls.items():
         expect(f"role of {name!r}", control.getRoleName(), expected_roles[name])
-    for name in ("Red", "Green", "Blue", "RGB value", "Hex code"):
+        actions = control.queryAction()
+        offers = "Press" in (actions.getName(index) for index in range(actions.nActions))
+        expect(f"{name!r} offers a press", offers, expected_roles[name] == "push button")
+    for name in (*BARS, RGB_FIELD, HEX_FIELD):
         if not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE):
             raise Failure(f"{name!r} is not focusable")
-    expect("description of 'Green'", controls["Green"].description, "0 to 255")
+    expect(f"description of {GREEN!r}", controls[GREEN].description,
+           expected("channelDescription"))
 
     print("== each bar's letter labels it")
-    for name in ("Red", "Green", "Blue"):
+    for name in BARS:
         bar, letter = controls[name], controls[f"label for {name}"]
         if related(bar, pyatspi.RELATION_LABELLED_BY) != [letter]:
             raise Failure(f"{name!r} is not labelled by its letter alone: "
@@ -194,82 +235,90 @@ def run_checks(app, window_id_of, events, shown):
         print(f"ok: the letter labels {name!r} and {name!r} is labelled by it")
 
     print("== values at start")
-    red, green = controls["Red"], controls["Green"]
-    swatch = controls["Colour swatch"]
-    for name, start in (("Red", 20), ("Green", 96), ("Blue", 142)):
+    red, green = controls[RED], controls[GREEN]
+    swatch = controls[SWATCH]
+    start = [int(expected(channel)) for channel in ("startRed", "startGreen", "startBlue")]
+    for name, value_at_start in zip(BARS, start):
         value = controls[name].queryValue()
         expect(f"{name} (min, value, max)",
-               (value.minimumValue, value.currentValue, value.maximumValue), (0.0, start, 255.0))
-    expect("RGB value", text_of(controls["RGB value"]), "20,96,142")
-    expect("Hex code", text_of(controls["Hex code"]), "#14608E")
-    expect("swatch description", swatch.description, "Red 20, green 96, blue 142 (#14608E)")
-    expect("what 'Copy RGB' copies", controls["Copy RGB"].description, "20,96,142")
-    expect("what 'Copy hex code' copies", controls["Copy hex code"].description, "#14608E")
+               (value.minimumValue, value.currentValue, value.maximumValue),
+               (0.0, value_at_start, 255.0))
+    expect(RGB_FIELD, text_of(controls[RGB_FIELD]), expected("startTriple"))
+    expect(HEX_FIELD, text_of(controls[HEX_FIELD]), expected("startCode"))
+    expect("swatch description", swatch.description, swatch_description(*start))
+    expect(f"what {RGB_COPY!r} copies", controls[RGB_COPY].description, expected("startTriple"))
+    expect(f"what {HEX_COPY!r} copies", controls[HEX_COPY].description, expected("startCode"))
 
     print("== a real key press on the focused red bar")
     subprocess.run(["timeout", "5", "xdotool", "windowfocus", "--sync", window_id_of()], check=True)
     wait_for("the red bar to have the focus",
              lambda: red.getState().contains(pyatspi.STATE_FOCUSED))
     subprocess.run(["timeout", "5", "xdotool", "key", "Right"], check=True)
-    wait_for("Red to read 21", lambda: red.queryValue().currentValue == 21,
+    red_after, green_after, blue_after = start[0] + 1, start[1], start[2]
+    wait_for(f"{RED} to read {red_after}", lambda: red.queryValue().currentValue == red_after,
              lambda: red.queryValue().currentValue)
-    expect("RGB value after Right", text_of(controls["RGB value"]), "21,96,142")
+    expect(f"{RGB_FIELD} after Right", text_of(controls[RGB_FIELD]),
+           triple(red_after, green_after, blue_after))
 
     print("== the green bar set through the value interface")
-    # The program sends its events before it answers a later call, so once Red read 21 and what
-    # arrived meanwhile is delivered, every event of the key press is counted.
+    # The program sends its events before it answers a later call, so once the red bar read one
+    # more and what arrived meanwhile is delivered, every event of the key press is counted.
     pump()
-    described = ("object:property-change:accessible-description", "Colour swatch")
+    described = ("object:property-change:accessible-description", SWATCH)
     before = events.count(described)
-    green.queryValue().currentValue = 200
-    wait_for("Green to read 200", lambda: green.queryValue().currentValue == 200,
+    green_after = 200
+    green.queryValue().currentValue = green_after
+    wait_for(f"{GREEN} to read {green_after}",
+             lambda: green.queryValue().currentValue == green_after,
              lambda: green.queryValue().currentValue)
-    expect("RGB value", text_of(controls["RGB value"]), "21,200,142")
-    expect("swatch description", swatch.description, "Red 21, green 200, blue 142 (#15C88E)")
+    now = (red_after, green_after, blue_after)
+    expect(RGB_FIELD, text_of(controls[RGB_FIELD]), triple(*now))
+    expect("swatch description", swatch.description, swatch_description(*now))
     wait_for("the swatch to announce its new description",
              lambda: events.count(described) > before, lambda: events)
     print("ok: the swatch announced its new description")
 
     print("== the copy labels pressed through their action")
-    for label, text in (("Copy RGB", "21,200,142"), ("Copy hex code", "#15C88E")):
+    for label, text in ((RGB_COPY, triple(*now)), (HEX_COPY, code(*now))):
         expect(f"what {label!r} copies", controls[label].description, text)
         press(controls[label])
         wait_for(f"{text!r} on the clipboard after pressing {label!r}",
                  lambda expected=text: clipboard() == expected, clipboard)
         print(f"ok: pressing {label!r} put {text!r} on the clipboard")
-        news = f"Copied {text}"
+        news = expected("copiedNews") % text
         wait_for(f"a notification saying {news!r}",
                  lambda expected=news: find_news(application, expected),
                  lambda: [(w.getRoleName(), w.name) for w in application if w is not None])
         print(f"ok: a notification said {news!r}")
-        expect_told_once(shown, news, controls["RGB value"])
+        expect_told_once(shown, news, controls[RGB_FIELD])
 
-    print("== a real click on 'RGB | Copy ->' is news a screen reader hears")
+    print("== a real click on the RGB copy label is news a screen reader hears")
     pump()
     shown.clear()
     label_x, label_y = os.environ["RGB_LABEL_CENTRE"].split()
     subprocess.run(["timeout", "5", "xdotool", "mousemove", "--window", window_id_of(), label_x,
                     label_y, "click", "1"], check=True)
-    wait_for("'21,200,142' on the clipboard after the click",
-             lambda: clipboard() == "21,200,142", clipboard)
-    news = "Copied 21,200,142"
-    expect_told_once(shown, news, controls["RGB value"])
+    wait_for(f"{triple(*now)!r} on the clipboard after the click",
+             lambda: clipboard() == triple(*now), clipboard)
+    news = expected("copiedNews") % triple(*now)
+    expect_told_once(shown, news, controls[RGB_FIELD])
 
     print("== the notice pressed through its action")
     notice = controls[NOTICE]
     pump()
     shown.clear()
     press(notice)
-    wait_for("the hidden notice to be named 'Notice'", lambda: notice.name == "Notice",
+    hidden_name = expected("hiddenNoticeName")
+    wait_for(f"the hidden notice to be named {hidden_name!r}", lambda: notice.name == hidden_name,
              lambda: notice.name)
-    renamed = ("object:property-change:accessible-name", "Notice")
+    renamed = ("object:property-change:accessible-name", hidden_name)
     wait_for("the notice to announce its new name", lambda: renamed in events, lambda: events)
-    print("ok: hidden notice named 'Notice', announced")
-    expect_told_once(shown, "Notice hidden", controls["RGB value"])
+    print(f"ok: hidden notice named {hidden_name!r}, announced")
+    expect_told_once(shown, expected("hiddenNews") % hidden_name, controls[RGB_FIELD])
     press(notice)
     wait_for("the notice to show again", lambda: notice.name == NOTICE, lambda: notice.name)
     print(f"ok: notice shows {NOTICE!r} again")
-    expect_told_once(shown, NOTICE, controls["RGB value"])
+    expect_told_once(shown, NOTICE, controls[RGB_FIELD])
 
 
 def window_id_finder():

@@ -18,8 +18,10 @@ require_tools dbus-run-session xclip xdotool "$python"
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
 load_layout "$app"
-# Where the real click on "RGB | Copy ->" lands, in window coordinates, from the layout.
+# Where the real click on the RGB copy label lands, in window coordinates, from the layout, and
+# which controls a screen reader presses, from the event rows.
 export RGB_LABEL_CENTRE="$(centre rgbTEXT)"
+export PRESSED
 WORK=$(make_workdir)
 trap 'end_session "$WORK"' EXIT
 start_private_display "$WORK"

@@ -104,13 +104,15 @@ stop_speech_server() {
 trap 'kill -9 "$orca_pid" 2>/dev/null || true; stop_speech_server; end_session "$WORK"' EXIT
 echo "ok: Orca is on"
 
-# What Orca must say, written out by hand.
-TITLE_SAID="Quorvell Tintwell 1.0 frame."
-RED_SAID="Red scroll bar 20."
-COPIED_RGB="Copied 20,96,142"
-COPIED_HEX="Copied #14608E"
-NOTICE_TEXT="Released into the public domain."
-NOTICE_HIDDEN="Notice hidden"
+# What Orca must say: the program's texts from the tests' expected values, in Orca's words.
+START_RED=$(expected startRed) START_GREEN=$(expected startGreen) START_BLUE=$(expected startBlue)
+START_TRIPLE=$(expected startTriple) START_CODE=$(expected startCode)
+TITLE_SAID="$(expected title) frame."
+RED_SAID="$(expected redName) scroll bar $START_RED."
+COPIED_RGB=$(expected_format copiedNews "$START_TRIPLE")
+COPIED_HEX=$(expected_format copiedNews "$START_CODE")
+NOTICE_TEXT=$(expected notice)
+NOTICE_HIDDEN=$(expected_format hiddenNews "$(expected hiddenNoticeName)")
 
 # Orca's debug file: one line "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text' voice" per utterance.
 # A step marks the end of the file before its input; what Orca says for it comes after the mark.
@@ -184,32 +186,34 @@ await_said whole "$TITLE_SAID" "$RED_SAID"
 echo "== where am I on the focused bar: its name, which its letter carries too, and its value"
 mark
 orca_key KP_Enter
-await_said within "Red scroll bar 20"
+await_said within "${RED_SAID%.}"
 
 echo "== a key on the focused bar: its new value"
 mark
 orca_key Right
-await_said whole 21
+await_said whole $((START_RED + 1))
 mark
 orca_key Left
-await_said whole 20
+await_said whole "$START_RED"
 
 echo "== Tab to each bar and each field: the channel and the value, a field's value whole"
 mark
 orca_key Tab
-await_said whole "Green scroll bar 96."
+await_said whole "$(expected greenName) scroll bar $START_GREEN."
 mark
 orca_key Tab
-await_said whole "Blue scroll bar 142."
+await_said whole "$(expected blueName) scroll bar $START_BLUE."
 field_mark=$MARK
 mark
 orca_key Tab
-await_said whole "20,96,142" "RGB value read only text."
+await_said whole "$START_TRIPLE" "$(expected rgbFieldName) read only text."
 mark
 orca_key Tab
-await_said whole "#14608E" "Hex code read only text."
-# A field is read whole wherever its value is read: never one character short.
-short=$(spoken "$field_mark" | grep -E '20,96,14([^2]|$)|#14608([^E]|$)' || true)
+await_said whole "$START_CODE" "$(expected hexFieldName) read only text."
+# A field is read whole wherever its value is read: never one character short (the triple and
+# the code are digits, letters, commas and a hash, none of them special in a pattern).
+short=$(spoken "$field_mark" \
+    | grep -E "${START_TRIPLE%?}([^${START_TRIPLE: -1}]|\$)|${START_CODE%?}([^${START_CODE: -1}]|\$)" || true)
 [ -z "$short" ] || fail "a field was read cut short: $(tr '\n' '|' <<<"$short")"
 echo "ok: both fields read whole"
 
@@ -231,10 +235,10 @@ await_said whole "Text unselected." "#"
 echo "== a copy by a click on each copy label"
 mark
 click_on hrxTEXT
-expect_copy "$COPIED_HEX" '#14608E' "a click on 'HEX | Copy ->'"
+expect_copy "$COPIED_HEX" "$START_CODE" "a click on the HEX copy label"
 mark
 click_on rgbTEXT
-expect_copy "$COPIED_RGB" 20,96,142 "a click on 'RGB | Copy ->'"
+expect_copy "$COPIED_RGB" "$START_TRIPLE" "a click on the RGB copy label"
 
 echo "== a copy by Orca's own press of each copy label, from flat review"
 # Flat review goes word by word from the bottom right, back along each line and up, wrapping;
@@ -257,12 +261,12 @@ review_to_copy
 printf 'held by another program' | xclip -selection clipboard -i
 mark
 orca_key KP_Divide
-expect_copy "$COPIED_HEX" '#14608E' "flat review's click on the last 'Copy'"
+expect_copy "$COPIED_HEX" "$START_CODE" "flat review's click on the last 'Copy'"
 review_to_copy
 printf 'held by another program' | xclip -selection clipboard -i
 mark
 orca_key KP_Divide
-expect_copy "$COPIED_RGB" 20,96,142 "flat review's click on the 'Copy' before it"
+expect_copy "$COPIED_RGB" "$START_TRIPLE" "flat review's click on the 'Copy' before it"
 mark
 orca_key KP_Subtract
 await_said whole "Leaving flat review."
@@ -282,4 +286,4 @@ await_said within "$NOTICE_TEXT"
 echo "== Tab from the last field back to the first bar"
 mark
 orca_key Tab
-await_said whole "Red scroll bar 20."
+await_said whole "$RED_SAID"

@@ -148,11 +148,15 @@ activate() {
 }
 key() { xdotool key --delay 40 "$@"; }
 
-# The program's state as the test knows it: only the red bar moves.
-RED=20
-rgb_text() { echo "$1,96,142"; }
-hex_text() { printf '#%02X608E' "$1"; }
-swatch_color() { printf '%02X608E' "$1"; }
+# The program's state as the test knows it: only the red bar moves, from the start colour. What
+# the window shows for a red value comes from the oracle's formats.
+START_GREEN=$(expected startGreen) START_BLUE=$(expected startBlue)
+RED=$(expected startRed)
+rgb_text() { triple_of "$1" "$START_GREEN" "$START_BLUE"; }
+hex_text() { code_of "$1" "$START_GREEN" "$START_BLUE"; }
+swatch_color() { pixel_of "$1" "$START_GREEN" "$START_BLUE"; }
+# What a news of a copy starts with, before the text copied.
+NEWS_START=$(expected_format copiedNews '')
 swatch_now() {
     read -r x y < <(centre lblColor)
     pixel "$SCREEN" $((LEFT + x)) $((TOP + y))
@@ -228,13 +232,13 @@ copy_check() {
 # start_and_find: starts the program and finds its window in the start colour.
 start_and_find() {
     start_app
-    if ! find_window 14608E; then
+    if ! find_window "$(expected startPixel)"; then
         if grep -q 'Could not find the Qt platform plugin' "$APP_LOG"; then
             skip "Qt's platform plugin for $DT_KIND is not installed"
         fi
         fail "window: no window in the start colour appeared on $desktop"
     fi
-    RED=20
+    RED=$(expected startRed)
 }
 
 # ---- 1. the window -------------------------------------------------------------------------
@@ -245,13 +249,13 @@ if [ "$APP_KIND" = wayland ]; then
     grep -q 'set_app_id("org.quorvell.tintwell")' "$APP_LOG" \
         && ok window "app id org.quorvell.tintwell" \
         || bad window "no app id org.quorvell.tintwell in the protocol log"
-    grep -q 'set_title("Quorvell Tintwell 1.0")' "$APP_LOG" \
-        && ok window "titled 'Quorvell Tintwell 1.0'" \
-        || bad window "no title 'Quorvell Tintwell 1.0' in the protocol log"
+    grep -qF "set_title(\"$(expected title)\")" "$APP_LOG" \
+        && ok window "titled '$(expected title)'" \
+        || bad window "no title '$(expected title)' in the protocol log"
 else
     title=$(on_app xprop -id "$WIN" _NET_WM_NAME)
-    [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Quorvell Tintwell 1.0"' ] \
-        && ok window "titled 'Quorvell Tintwell 1.0'" || bad window "title: $title"
+    [ "$title" = "_NET_WM_NAME(UTF8_STRING) = \"$(expected title)\"" ] \
+        && ok window "titled '$(expected title)'" || bad window "title: $title"
 fi
 declare -F dt_window_facts >/dev/null && dt_window_facts
 size=$(client_size)
@@ -326,7 +330,9 @@ move() {
         RED=$expected
     else
         bad keys "$what should give $(rgb_text "$expected"), the copy gave '$got'"
-        [[ $got =~ ^([0-9]+),96,142$ ]] && RED=${BASH_REMATCH[1]}
+        for red in $(seq 0 255); do
+            [ "$got" = "$(rgb_text "$red")" ] && RED=$red && break
+        done
     fi
     if got=$(poll_equal "$(swatch_color "$RED")" 30 swatch_now); then
         ok keys "$what: the swatch follows ($got)"
@@ -371,22 +377,22 @@ if ! got=$(poll_equal 'held by another program' 150 clipboard); then
 fi
 copy_rgb
 got=$(poll_equal "$(rgb_text "$RED")" 30 clipboard) \
-    && ok copy "RGB | Copy -> gives exactly '$got'" \
-    || bad copy "RGB | Copy -> gave '$got', expected '$(rgb_text "$RED")'"
+    && ok copy "$(expected rgbCaption) gives exactly '$got'" \
+    || bad copy "$(expected rgbCaption) gave '$got', expected '$(rgb_text "$RED")'"
 copy_hex
 got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
-    && ok copy "HEX | Copy -> gives exactly '$got'" \
-    || bad copy "HEX | Copy -> gave '$got', expected '$(hex_text "$RED")'"
+    && ok copy "$(expected hexCaption) gives exactly '$got'" \
+    || bad copy "$(expected hexCaption) gave '$got', expected '$(hex_text "$RED")'"
 
 # The news of a copy: a small window next to the label for the news time, which the build names
 # (TINTWELL_NEWS_SHOWN_MS). A wait for it to go is bounded by that time and a generous 30 s more.
 news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
 below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
-# no_news: no news of a copy is left: on X11 no window named "Copied ..." shows; on Wayland the
+# no_news: no news of a copy is left: on X11 no window named as one shows; on Wayland the
 # program has destroyed every popup it made (its protocol log).
 no_news() {
     if [ "$APP_KIND" = x11 ]; then
-        [ -z "$(on_app xdotool search --onlyvisible --name '^Copied ' 2>/dev/null | head -n 1)" ]
+        [ -z "$(on_app xdotool search --onlyvisible --name "^$NEWS_START" 2>/dev/null | head -n 1)" ]
     else
         no_popup_open "$APP_LOG"
     fi
@@ -409,7 +415,7 @@ steady_below_label() {
 }
 news_showing() {
     if [ "$APP_KIND" = x11 ]; then
-        on_app xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
+        on_app xdotool search --onlyvisible --name "^$NEWS_START" getwindowname 2>/dev/null | head -n 1
     else
         [ "$(below_label)" != "$plain" ] && echo shown
     fi
@@ -423,7 +429,7 @@ plain=$(steady_below_label)
 copy_rgb
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 if [ "$APP_KIND" = x11 ]; then
-    shown="Copied $(rgb_text "$RED")"
+    shown=$(expected_format copiedNews "$(rgb_text "$RED")")
 else
     shown=shown
 fi
@@ -505,9 +511,16 @@ clock_ms() {
     local t=${EPOCHREALTIME/./}
     echo $((t / 1000))
 }
+# news_box_pixels: how many pixels below the RGB label are in the news's box colour, each
+# written by the oracle's pixelFormat as pixel writes it.
 news_box_pixels() {
     import -window "$SCREEN" -crop "160x28+$((LEFT + rgbTEXT_X))+$((TOP + rgbTEXT_Y + rgbTEXT_H))" \
-        -depth 8 txt:- 2>/dev/null | grep -ci " #$NEWS_BOX"
+        -depth 8 txt:- 2>/dev/null | awk -v format="$(expected pixelFormat)" -v box="$NEWS_BOX" '
+        match($0, /^[0-9]+,[0-9]+: *\([0-9]+,[0-9]+,[0-9]+/) {
+            split(substr($0, 1, RLENGTH), v, /[^0-9]+/)
+            if (sprintf(format, v[3], v[4], v[5]) == box) n++
+        }
+        END { print n + 0 }'
 }
 news_seen() {
     if [ "$APP_KIND" = x11 ]; then

@@ -4,19 +4,23 @@
 // CLIENT_H) and each control's rectangle in pixels at scale 1 (scrR_X, scrR_Y, scrR_W, scrR_H,
 // ...), and the program's own times that the scripts wait on, in milliseconds: how long the news
 // of a copy shows (TINTWELL_NEWS_SHOWN_MS) and the bound on the way out after the last window
-// closed (TINTWELL_CLOSE_BOUND_MS). The scripts that drive the built program source it and
-// compute where to click from these rectangles and how long to wait from these times, so a
-// layout or timing change moves their clicks and waits with it. Expected texts, colours and
-// times never come from here.
+// closed (TINTWELL_CLOSE_BOUND_MS); and, from the event rows, which controls take a click
+// (CLICKED) and which a screen reader's press (PRESSED), each a list of control names. The
+// scripts that drive the built program source it and compute where to click from these
+// rectangles, how long to wait from these times and which controls to click or press from
+// these lists, so a layout, timing or binding change moves their clicks and waits with it.
+// Expected texts, colours and times never come from here.
 // Usage: print_layout [output file]   (standard output without one)
 
 #include "ui/app/shutdown_deadline.h"
 #include "ui/description/window_description.h"
 #include "ui/widgets/copy_news.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,23 @@ std::string shellQuoted(std::string_view text)
             quoted += c;
     }
     return quoted + "'";
+}
+
+// The names of the controls that some event row binds to that notification, each once, in the
+// order of the rows, separated by spaces.
+std::string controlsTaking(const ui::WindowDescription& window, ui::Notification notification)
+{
+    std::vector<std::string_view> names;
+    for (const ui::EventRow& row : window.events) {
+        if (row.control == nullptr || row.trigger.notification != notification)
+            continue;
+        if (std::find(names.begin(), names.end(), row.control->name) == names.end())
+            names.push_back(row.control->name);
+    }
+    std::string list;
+    for (const std::string_view name : names)
+        list += (list.empty() ? "" : " ") + std::string(name);
+    return list;
 }
 
 } // namespace
@@ -60,6 +81,11 @@ int main(int argc, char** argv)
             name.c_str(), pixels(rect.top), name.c_str(), pixels(rect.width), name.c_str(),
             pixels(rect.height));
     }
+    std::fprintf(out, "# The controls clicks and a screen reader's presses reach.\n");
+    std::fprintf(
+        out, "CLICKED=%s\n", shellQuoted(controlsTaking(window, ui::Notification::Click)).c_str());
+    std::fprintf(
+        out, "PRESSED=%s\n", shellQuoted(controlsTaking(window, ui::Notification::Press)).c_str());
     std::fprintf(out, "# The program's own times the scripts wait on, in milliseconds.\n");
     std::fprintf(out, "TINTWELL_NEWS_SHOWN_MS=%lld\n",
         static_cast<long long>(ui::CopyNews::shownFor.count()));

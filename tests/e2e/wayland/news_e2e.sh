@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The news of a copy on Wayland never takes a click meant for the window, and the news of each
 # copy shows below the label that made it, also when the news of another copy still shows. Two
-# quick pairs on Weston: "RGB | Copy ->", then within a fifth of the news time the top edge of
-# "HEX | Copy ->" (under the RGB news), which must copy the hex code and move the news below the
-# HEX label;
-# then "HEX | Copy ->" and the bottom edge of "RGB | Copy ->", which must copy the triple and
-# move the news below the RGB label. Where the news shows is read from the program's protocol
+# quick pairs on Weston: the RGB copy label, then within a fifth of the news time the top edge of
+# the HEX copy label (under the RGB news), which must copy the colour code and move the news
+# below the HEX label;
+# then the HEX copy label and the bottom edge of the RGB copy label, which must copy the triple
+# and move the news below the RGB label. Where the news shows is read from the program's protocol
 # log: the place each popup is made at.
 # Usage: news_e2e.sh <tintwell binary>
 set -euo pipefail
@@ -83,8 +83,10 @@ quick_pair() {
 misplaced=0
 quick=$((TINTWELL_NEWS_SHOWN_MS / 5))
 
-quick_pair rgbTEXT hrxTEXT $((hrxTEXT_Y + 1)) '#14608E' "RGB | Copy ->, then the top edge of HEX | Copy ->"
-quick_pair hrxTEXT rgbTEXT $((rgbTEXT_Y + rgbTEXT_H - 2)) '20,96,142' "HEX | Copy ->, then the bottom edge of RGB | Copy ->"
+quick_pair rgbTEXT hrxTEXT $((hrxTEXT_Y + 1)) "$(expected startCode)" \
+    "$(expected rgbCaption), then the top edge of $(expected hexCaption)"
+quick_pair hrxTEXT rgbTEXT $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(expected startTriple)" \
+    "$(expected hexCaption), then the bottom edge of $(expected rgbCaption)"
 exited "$app_pid" && fail "the program ended during the test"
 [ "$misplaced" -eq 0 ] || fail "the news of a second copy showed below the other label"
 echo "ok: the news took no click and showed below the label of each copy"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # A copy label pressed by a screen reader, on Wayland. The press action brings no input with it,
 # and a compositor may then refuse the copy without telling the program, so the program must not
-# say "Copied": its news says "Offered <text> to the clipboard". Weston runs nested on the
+# say it copied the text: its news says it offered it (offeredNews). Weston runs nested on the
 # test's own X server; the program and a screen reader's side (offer_check.py, over AT-SPI)
 # share a private D-Bus session.
 # Usage: offer_e2e.sh <tintwell binary>

@@ -112,9 +112,9 @@ xdotool keydown super key Tab keyup super
 expect_window "a click on minimise and Super+Tab"
 
 copy_rgb
-expect_clipboard '20,96,142' "RGB | Copy -> after the title bar's buttons"
+expect_clipboard "$(expected startTriple)" "$(expected rgbCaption) after the title bar's buttons"
 copy_hex
-expect_clipboard '#14608E' "HEX | Copy -> after the title bar's buttons"
+expect_clipboard "$(expected startCode)" "$(expected hexCaption) after the title bar's buttons"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the test"
 if grep -q '^tintwell:' "$WORK/app.log"; then
     fail "the program reported failures"

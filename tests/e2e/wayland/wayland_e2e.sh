@@ -25,9 +25,9 @@ locate_window
 echo "ok: the window shows at ($left, $top) on Weston's output"
 
 copy_rgb
-expect_clipboard '20,96,142' "RGB | Copy ->"
+expect_clipboard "$(expected startTriple)" "$(expected rgbCaption)"
 copy_hex
-expect_clipboard '#14608E' "HEX | Copy ->"
+expect_clipboard "$(expected startCode)" "$(expected hexCaption)"
 # Two clicks that reach a busy program together (held stopped while both are sent, so the
 # compositor queues them): the copy of the last one is what the clipboard holds, not nothing.
 # The pair begins on the other label than the click before: on the same one, soon after, its
@@ -37,9 +37,9 @@ kill -STOP "$app_pid"
 copy_rgb
 copy_hex
 kill -CONT "$app_pid"
-expect_clipboard '#14608E' "RGB | Copy -> then HEX | Copy -> reaching the program together"
+expect_clipboard "$(expected startCode)" "the RGB copy label then the HEX copy label reaching the program together"
 copy_rgb
-expect_clipboard '20,96,142' "RGB | Copy ->, after those"
+expect_clipboard "$(expected startTriple)" "the RGB copy label, after those"
 types=$(timeout 3 wl-paste --list-types | tr '\n' ' ')
 for type in $types; do
     case $type in

@@ -41,7 +41,11 @@ start_app() {
 screenshot() { import -window "$output" png:- 2>/dev/null; }
 
 # The bounding box of the swatch's colour in a screenshot, as WxH+X+Y.
-swatch_box() { screenshot | convert - -fill black +opaque '#14608E' -format '%@' info: 2>/dev/null || true; }
+swatch_box() {
+    local start
+    start="rgb($(expected startRed),$(expected startGreen),$(expected startBlue))"
+    screenshot | convert - -fill black +opaque "$start" -format '%@' info: 2>/dev/null || true
+}
 
 # locate_window: waits for the window and sets left and top to the top-left of its client area
 # on Weston's output. The window is found by its swatch: the only area in the start colour,

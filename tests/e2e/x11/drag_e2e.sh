@@ -5,7 +5,7 @@
 # (a pixel of a screenshot) shows the dragged channel grown and the others unchanged, and both
 # fields (their pixels) have changed with it. After the release, which sets everything once
 # more, the fields and the swatch must look exactly as they did while the thumb was still held,
-# and the copied hex code must name the swatch's colour: so what showed during the drag was
+# and the copied colour code must name the swatch's colour: so what showed during the drag was
 # right, not only what shows after it.
 # Usage: drag_e2e.sh <tintwell binary>
 set -euo pipefail
@@ -24,7 +24,7 @@ start_program pid "$log" "$app"
 win=$(await_program_window "$pid" "$log" 15) || exit 1
 xdotool windowfocus --sync "$win"
 
-# The swatch's colour as RRGGBB, and a fingerprint of both fields' pixels (from the top of
+# The swatch's colour as pixel prints it, and a fingerprint of both fields' pixels (from the top of
 # txtRGB to the bottom of txtHex).
 swatch() { pixel "$win" $(centre lblColor); }
 fields_crop="${txtRGB_W}x$((txtHex_Y + txtHex_H - txtRGB_Y))+${txtRGB_X}+${txtRGB_Y}"
@@ -37,15 +37,18 @@ settled() {
     second=$(outputs)
     [ "$first" = "$second" ] && echo "$first" || echo "unsettled"
 }
-channel() { echo $((16#${1:$2:2})); } # channel <RRGGBB> <0|2|4>
+# channel <colour> <0|2|4>: one channel of a colour as pixel prints it, a pair of hex digits each.
+channel() { echo $((16#${1:$2:2})); }
+# channels <colour>: "red green blue" of a colour as pixel prints it.
+channels() { echo "$(channel "$1" 0) $(channel "$1" 2) $(channel "$1" 4)"; }
 
 # Every bar to 0 first, so each thumb starts at the left end of its trough.
 xdotool key --delay 30 Home Tab Home Tab Home
-await_output "all three bars at 0" 000000 50 swatch
+await_output "all three bars at 0" "$(pixel_of 0 0 0)" 50 swatch
 
 names=(red green blue)
 bars=(scrR scrG scrB)
-offsets=(0 2 4) # each channel's place in RRGGBB
+offsets=(0 2 4) # each channel's place in a colour as pixel prints it
 for i in 0 1 2; do
     echo "== dragging the ${names[i]} thumb"
     before=$(settled)
@@ -85,7 +88,8 @@ for i in 0 1 2; do
     echo "ok: released: the same swatch and fields as while held"
     # The code the fields showed while held, read back through the clipboard.
     xdotool mousemove --window "$win" $(centre hrxTEXT) click 1
-    await_output "the copied hex code" "#${held%% *}" 50 x11_clipboard
+    # shellcheck disable=SC2046 # the channels are three numbers
+    await_output "the copied colour code" "$(code_of $(channels "${held%% *}"))" 50 x11_clipboard
     unset last_shown
 done
 

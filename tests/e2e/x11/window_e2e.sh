@@ -68,8 +68,8 @@ grep -q 'maximum size: 280 by 170' <<<"$hints" || fail "no fixed maximum size: $
 echo "ok: 280x170, fixed size"
 # Window managers show _NET_WM_NAME; it must be the caption alone, with nothing appended.
 title=$(xprop -id "$win" _NET_WM_NAME)
-[ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Quorvell Tintwell 1.0"' ] || fail "title: $title"
-echo "ok: titled exactly 'Quorvell Tintwell 1.0'"
+[ "$title" = "_NET_WM_NAME(UTF8_STRING) = \"$(expected title)\"" ] || fail "title: $title"
+echo "ok: titled exactly '$(expected title)'"
 # _NET_WM_ICON is a run of pictures, each its width, its height and then its pixels; task bars
 # and switchers pick the size they show, so every shipped size must be there, once.
 # Every picture of the icon comes with the window.
@@ -96,9 +96,9 @@ echo "== copy at start"
 printf 'held by another program' | xclip -selection clipboard -i
 expect_clipboard 'held by another program' "another program's text"
 copy_rgb
-expect_clipboard '20,96,142' "RGB | Copy ->"
+expect_clipboard "$(expected startTriple)" "$(expected rgbCaption)"
 copy_hex
-expect_clipboard '#14608E' "HEX | Copy ->"
+expect_clipboard "$(expected startCode)" "$(expected hexCaption)"
 targets=$(timeout 3 xclip -selection clipboard -t TARGETS -o | sort | tr '\n' ' ')
 for target in $targets; do
     case $target in
@@ -107,28 +107,28 @@ for target in $targets; do
     esac
 done
 echo "ok: plain text only ($targets)"
-expect_swatch 14608E
+expect_swatch "$(expected startPixel)"
 
 echo "== keyboard on the red bar (focus starts there)"
 xdotool windowfocus --sync "$win"
 key Right
 copy_rgb
-expect_clipboard '21,96,142' "Right"
+expect_clipboard "$(triple_of 21 96 142)" "Right"
 key End Left
 copy_hex
-expect_clipboard '#FE608E' "End, Left"
-expect_swatch FE608E
+expect_clipboard "$(code_of 254 96 142)" "End, Left"
+expect_swatch "$(pixel_of 254 96 142)"
 
 echo "== arrow button of the green bar"
 click_at $(right_arrow scrG)
 copy_hex
-expect_clipboard '#FE618E' "green's right arrow"
+expect_clipboard "$(code_of 254 97 142)" "green's right arrow"
 
 echo "== dragging the blue thumb"
 xdotool windowfocus --sync "$win"
 key Tab Home # clicking the green bar gave it the focus
 copy_rgb
-expect_clipboard '254,97,0' "Tab to blue, Home"
+expect_clipboard "$(triple_of 254 97 0)" "Tab to blue, Home"
 read -r thumb_x thumb_y < <(thumb_at_left scrB)
 xdotool mousemove --window "$win" "$thumb_x" "$thumb_y" mousedown 1
 for step in 1 2 3 4 5 6; do
@@ -140,28 +140,29 @@ copy_rgb
 sleep 0.2
 rgb=$(clipboard)
 blue=${rgb##*,}
-[[ $rgb == 254,97,* ]] && [ "$blue" -gt 0 ] || fail "drag left the RGB text at '$rgb'"
+[ "$rgb" = "$(triple_of 254 97 "$blue")" ] && [ "$blue" -gt 0 ] \
+    || fail "drag left the RGB text at '$rgb'"
 copy_hex
-expect_clipboard "$(printf '#FE61%02X' "$blue")" "after dragging blue to $blue"
-expect_swatch "$(printf 'FE61%02X' "$blue")"
+expect_clipboard "$(code_of 254 97 "$blue")" "after dragging blue to $blue"
+expect_swatch "$(pixel_of 254 97 "$blue")"
 
 echo "== modifiers and the wheel on the focused blue bar"
 # The drag gave the blue bar the focus; every arrow moves the same way whatever is held.
 xdotool windowfocus --sync "$win"
 key shift+Right
-expect_copy copy_rgb "254,97,$((blue + 1))" "Shift+Right adds one"
+expect_copy copy_rgb "$(triple_of 254 97 $((blue + 1)))" "Shift+Right adds one"
 key ctrl+Left ctrl+Left
-expect_copy copy_rgb "254,97,$((blue - 1))" "Ctrl+Left twice takes two away"
+expect_copy copy_rgb "$(triple_of 254 97 $((blue - 1)))" "Ctrl+Left twice takes two away"
 key super+Up shift+Page_Up
-expect_copy copy_rgb "254,97,$((blue + 1))" "Super+Up and Shift+PageUp add one each"
+expect_copy copy_rgb "$(triple_of 254 97 $((blue + 1)))" "Super+Up and Shift+PageUp add one each"
 wheel() { xdotool mousemove --window "$win" $(centre scrB) click "$1"; }
 wheel 4
-expect_copy copy_rgb "254,97,$((blue + 2))" "wheel up adds one"
+expect_copy copy_rgb "$(triple_of 254 97 $((blue + 2)))" "wheel up adds one"
 wheel 5
 wheel 5
-expect_copy copy_rgb "254,97,$blue" "wheel down twice takes two away"
+expect_copy copy_rgb "$(triple_of 254 97 "$blue")" "wheel down twice takes two away"
 wheel 7
-expect_copy copy_rgb "254,97,$((blue + 1))" "wheel right adds one"
+expect_copy copy_rgb "$(triple_of 254 97 $((blue + 1)))" "wheel right adds one"
 
 echo "== the focus shows on the focused bar only"
 # A pixel on the top edge of a bar, over its left arrow, where no value moves the thumb.
@@ -180,7 +181,7 @@ echo "== a double click in a field selects the whole value"
 xdotool mousemove --window "$win" $(centre txtRGB) click --repeat 2 --delay 60 1
 printf 'held by another program' | xclip -selection clipboard -i
 key ctrl+c
-expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a double click in the RGB field"
+expect_clipboard "$(triple_of 254 97 $((blue + 1)))" "Ctrl+C after a double click in the RGB field"
 
 echo "== a triple click in a field selects the whole value too"
 # A click elsewhere first, so the third press is not read as part of the double click above.
@@ -188,12 +189,12 @@ xdotool mousemove --window "$win" $(centre txtHex) click 1
 xdotool mousemove --window "$win" $(centre txtRGB) click --repeat 3 --delay 60 1
 printf 'held by another program' | xclip -selection clipboard -i
 key ctrl+c
-expect_clipboard "254,97,$((blue + 1))" "Ctrl+C after a triple click in the RGB field"
+expect_clipboard "$(triple_of 254 97 $((blue + 1)))" "Ctrl+C after a triple click in the RGB field"
 
 echo "== the news of a copy shows beside its label, then goes"
 # The news shows for the news time from the click (the build names it), so it is looked for
 # first; waiting for the clipboard can take longer than that on a loaded machine.
-news="Copied $(printf '#FE61%02X' $((blue + 1)))"
+news=$(expected_format copiedNews "$(code_of 254 97 $((blue + 1)))")
 news_showing() { window_titled "$news"; }
 # Tries of 0.1 s for the news to go: its own time and a generous 30 s more.
 news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
@@ -208,17 +209,17 @@ label_bottom=$((Y + hrxTEXT_Y + hrxTEXT_H))
 [ "$news_y" -ge "$label_bottom" ] && [ "$news_y" -lt $((label_bottom + 10)) ] \
     || fail "the news is not just below the HEX label: y $news_y, window y $Y"
 echo "ok: '$news' shows below the label"
-expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy ->"
+expect_clipboard "$(code_of 254 97 $((blue + 1)))" "$(expected hexCaption)"
 await_output "the news after a while" "" "$news_tries" news_showing
 
 echo "== the news of one copy does not catch the click on the other label"
 # Below the RGB label the news covers the top of the HEX label for a moment; a click there
 # right after the RGB copy still reaches the HEX label.
 copy_rgb
-await_window_titled "Copied 254,97,$((blue + 1))" 300 >/dev/null \
+await_window_titled "$(expected_format copiedNews "$(triple_of 254 97 $((blue + 1)))")" 300 >/dev/null \
     || fail "no news appeared after the RGB copy"
 click_at $(centre hrxTEXT | cut -d' ' -f1) $((hrxTEXT_Y + 1))
-expect_clipboard "$(printf '#FE61%02X' $((blue + 1)))" "HEX | Copy -> clicked through the news"
+expect_clipboard "$(code_of 254 97 $((blue + 1)))" "$(expected hexCaption) clicked through the news"
 
 echo "== closing"
 "$close_window" "$win"
@@ -235,7 +236,7 @@ start_with -reverse
 xdotool windowfocus --sync "$win"
 key Right
 copy_rgb
-expect_clipboard '21,96,142' "Right on the red bar under -reverse"
+expect_clipboard "$(triple_of 21 96 142)" "Right on the red bar under -reverse"
 click_at $(right_arrow scrG)
 copy_hex
-expect_clipboard '#15618E' "green's right-hand arrow under -reverse"
+expect_clipboard "$(code_of 21 97 142)" "green's right-hand arrow under -reverse"
