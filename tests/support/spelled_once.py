@@ -6,9 +6,9 @@ expected values of expected_values.txt instead of reading it from there.
 
 Guarded: every value that is a text of the program or a code of the start colour, that is any
 value but a number, a printf format or a single word (a word such as "Notice" is also plain
-prose); and the hexadecimal conversions of the formats (two digits a channel), so that no test works the hex
-code out with its own format. Texts are matched whatever their case, as a lower-case code is
-still the code spelled again.
+prose); and the hexadecimal conversions of the formats (two digits a channel), so that no test
+works the hex code out with its own format. A code is matched in either case, as a lower-case
+code is still the code spelled again; a text only as the program writes it.
 
 Not searched: expected_values.txt itself; tools/mutants.txt, whose faults quote the program's
 own source lines; the build steps of the program's pictures (tools/artwork, tools/icon_pixels);
@@ -35,7 +35,11 @@ def guarded():
     for name, value in VALUES.items():
         if "%" in value or value.isdigit() or value.isalpha() or len(value) < 6:
             continue
-        rules.append((f"{name} ({value})", re.compile(re.escape(value), re.IGNORECASE)))
+        # A code is the code in either case; a text only as the program writes it, so prose
+        # such as "the hex code" is not the name "Hex code".
+        is_code = re.fullmatch(r"#?[0-9A-Fa-f]*[0-9][0-9A-Fa-f]*", value) is not None
+        rules.append((f"{name} ({value})",
+                      re.compile(re.escape(value), re.IGNORECASE if is_code else 0)))
     for name, value in VALUES.items():
         if name.endswith("Format") and re.search(r"%0?2X", value, re.IGNORECASE):
             rules.append((f"the hex conversion of {name} ({value})",
