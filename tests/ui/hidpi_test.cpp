@@ -206,8 +206,9 @@ TEST_F(DenseScreen, DrawsTheBackgroundFromTheStoredPixelsWithoutCopyingThem)
 // this density draws it, whatever grey the scheme chooses: each caption's colour, its thinnest
 // strokes half blended with the picture, stands out from every pixel of the picture behind the
 // caption by the text contrast, or, where no colour can, by as much as the better of white and
-// black. Those pixels are read from the picture the density draws, at the caption's place
-// scaled by that picture's own size.
+// black; a grey that reads there as it is is kept (the light greys, which may, in finer steps).
+// Those pixels are read from the picture the density draws, at the caption's place scaled by
+// that picture's own size.
 TEST_F(DenseScreen, CaptionsReadOnThePictureBehindThemForAnyHighlightedTextGrey)
 {
     const QImage drawn = picture(density->picture);
@@ -223,10 +224,11 @@ TEST_F(DenseScreen, CaptionsReadOnThePictureBehindThemForAnyHighlightedTextGrey)
         return pixels;
     };
     const QPalette saved = QApplication::palette();
-    for (int grey = 0; grey <= 255; grey += 15) {
+    for (int grey = 0; grey <= 255; grey += grey < 225 ? 15 : 5) {
         SCOPED_TRACE(grey);
         QPalette palette = saved;
-        palette.setColor(QPalette::HighlightedText, QColor(grey, grey, grey));
+        const QColor wanted(grey, grey, grey);
+        palette.setColor(QPalette::HighlightedText, wanted);
         QApplication::setPalette(palette);
         ui::FormWindow built(ui::quorvellFormDescription(), [](const ui::FailureReport&) {});
         for (const char* caption : { "rgbTEXT", "hrxTEXT", "About" }) {
@@ -238,6 +240,11 @@ TEST_F(DenseScreen, CaptionsReadOnThePictureBehindThemForAnyHighlightedTextGrey)
                     testing_support::lowestHalfStrokeContrast(Qt::black, pixels)));
             EXPECT_GE(testing_support::lowestHalfStrokeContrast(color, pixels), reachable)
                 << caption << " in " << color.name().toStdString();
+            // A grey that reads there as it is stays the scheme's.
+            if (testing_support::lowestHalfStrokeContrast(wanted, pixels)
+                >= testing_support::minimumTextContrast) {
+                EXPECT_EQ(color, wanted) << caption << " in " << color.name().toStdString();
+            }
         }
     }
     QApplication::setPalette(saved);
