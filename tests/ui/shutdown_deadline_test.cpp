@@ -100,10 +100,9 @@ TEST(ShutdownDeadlineDeathTest, EndsAHangingShutdownWithTheStatusItWasGiven)
     }
 }
 
-// After a close the way out may hang where nothing more can be done: a clipboard manager that
-// never answers, or one that went away with the display while the program waited for it
-// (e2e.x11.lost_display). The deadline the close armed then ends the process with the status
-// the event loop ended with, not with the one the close armed it with.
+// After a close the way out may hang where nothing more can be done, as with a clipboard manager
+// that never answers. The deadline the close armed then ends the process with the status the
+// event loop ended with, not with the one the close armed it with.
 TEST(ShutdownDeadlineDeathTest, EndsAWayOutThatHangsAfterACloseWithTheEventLoopsStatus)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
