@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader reads from the window through Qt's accessibility interfaces: every control
 // is named, also with the notice hidden; each bar's letter labels its bar; the bars report and
-// take their value; the fields read as one run of text, each character where it is drawn; the
-// swatch's description follows its colour; the copy labels and the notice are buttons whose
-// press action runs the same procedure as a click.
+// take their value; the fields read as one run of text, any piece of it exactly, each character
+// boxed where it is drawn and none at a point outside the field; the swatch's description
+// follows its colour; the copy labels and the notice are buttons whose press action runs the same
+// procedure as a click.
 
 #include "support/user_texts.h"
 #include "ui/widgets/copy_news.h"

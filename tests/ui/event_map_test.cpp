@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Real input through the window reaches exactly the procedures of the event map: bars by arrows,
-// trough, keyboard, wheel and dragging, also several steps at once, the copy labels and the
-// notice by clicks, and nothing else.
+// trough, keyboard, wheel and dragging, also several steps at once and a touchpad's parts of a
+// notch (and not by a wheel turned while the thumb is held), the copy labels and the notice by
+// clicks, and nothing else.
 
 #include "support/contrast.h"
 #include "support/expected_outputs.h"
