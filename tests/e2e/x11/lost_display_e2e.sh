@@ -59,4 +59,4 @@ await_exit "$pid" 10 || status=$?
 if grep -q '^tintwell:' "$log"; then
     fail "the program reported failures: $(cat "$log")"
 fi
-echo "ok: the X server killed after a close, within the bound: status 0"
+echo "ok: the X server killed after a close, while the program waited for the manager: status 0"
