@@ -29,4 +29,25 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor halfCovered(const QColor& color, const QColor& behind)
+{
+    const auto half = [](int a, int b) { return static_cast<int>(std::lround((a + b) / 2.0)); };
+    return QColor(half(color.red(), behind.red()), half(color.green(), behind.green()),
+        half(color.blue(), behind.blue()));
+}
+
+double lowestHalfStrokeContrast(const QColor& color, const std::vector<QColor>& pixels)
+{
+    if (pixels.empty())
+        return 21.0;
+    const auto byLuminance
+        = [](const QColor& a, const QColor& b) { return luminanceOf(a) < luminanceOf(b); };
+    const auto [darkest, lightest] = std::minmax_element(pixels.begin(), pixels.end(), byLuminance);
+    double lowest = 21.0;
+    for (const QColor& stroke : { halfCovered(color, *darkest), halfCovered(color, *lightest) })
+        for (const QColor& pixel : pixels)
+            lowest = std::min(lowest, contrastRatio(stroke, pixel));
+    return lowest;
+}
+
 } // namespace testing_support

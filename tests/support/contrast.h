@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+#include <vector>
+
 namespace testing_support {
 
 // Text against the pixels behind it.
@@ -19,5 +21,13 @@ double luminanceOf(const QColor& color);
 
 // (lighter + 0.05) / (darker + 0.05), from 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
+
+// Where a stroke of the colour covers half a pixel, anti-aliasing blends it half with what lies
+// behind: each channel halfway between, rounded to the nearer level.
+QColor halfCovered(const QColor& color, const QColor& behind);
+
+// The lowest contrast of such a stroke, blended with the darkest or the lightest of the pixels
+// (every other blend lies between those two), against any of the pixels.
+double lowestHalfStrokeContrast(const QColor& color, const std::vector<QColor>& pixels);
 
 } // namespace testing_support

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader reads from the window through Qt's accessibility interfaces: every control
 // is named, also with the notice hidden; each bar's letter labels its bar; the bars report and
-// take their value; the fields read as one run of text, each character where it is drawn; the
-// swatch's description follows its colour; the copy labels and the notice are buttons whose
-// press action runs the same procedure as a click.
+// take their value; the fields read as one run of text, any piece of it exactly, each character
+// boxed where it is drawn and none at a point outside the field; the swatch's description
+// follows its colour; the copy labels and the notice are buttons whose press action runs the same
+// procedure as a click.
 
 #include "support/user_texts.h"
 #include "ui/widgets/copy_news.h"
@@ -11,12 +12,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -223,6 +226,98 @@ TEST_P(FieldTexts, ReadAsOneRunEachCharacterWhereItIsDrawn)
     EXPECT_EQ(end, value.size());
 }
 
+// A point outside the field is at no character, however close to its edge; just inside its
+// corners are the first and the last caret places.
+TEST_P(FieldTexts, APointOutsideTheFieldIsAtNoCharacter)
+{
+    const FieldText& f = GetParam();
+    QAccessibleTextInterface* text = accessible(f.field).textInterface();
+    ASSERT_NE(text, nullptr);
+    const QWidget& field = widget(f.field);
+    const QRect onScreen(field.mapToGlobal(QPoint(0, 0)), field.size());
+    const QPoint middle = onScreen.center();
+    for (const QPoint outside : { QPoint(onScreen.left() - 1, middle.y()),
+             QPoint(onScreen.right() + 1, middle.y()), QPoint(middle.x(), onScreen.top() - 1),
+             QPoint(middle.x(), onScreen.bottom() + 1), onScreen.topLeft() - QPoint(1, 1),
+             onScreen.bottomRight() + QPoint(1, 1), QPoint(-5000, -5000) }) {
+        SCOPED_TRACE(testing::Message() << outside.x() << ", " << outside.y());
+        EXPECT_EQ(text->offsetAtPoint(outside), -1);
+    }
+    EXPECT_EQ(text->offsetAtPoint(onScreen.topLeft()), 0);
+    EXPECT_EQ(text->offsetAtPoint(onScreen.bottomRight()), text->characterCount());
+}
+
+// A piece that does not start at the value's beginning is exactly the characters from its
+// first offset up to its second: any piece, and, character by character, the one at, before
+// and after each offset, as a screen reader reviews a field.
+TEST_P(FieldTexts, GiveExactlyThePieceAskedForWhereverItStarts)
+{
+    const std::string value = GetParam().value;
+    QAccessibleTextInterface* text = accessible(GetParam().field).textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = static_cast<int>(value.size());
+    ASSERT_EQ(text->characterCount(), count);
+    for (int start = 0; start <= count; ++start)
+        for (int end = start; end <= count; ++end)
+            EXPECT_EQ(text->text(start, end).toStdString(),
+                value.substr(
+                    static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)))
+                << "from " << start << " to " << end;
+
+    // ask(&start, &end) gives a piece of one character and where it starts and ends.
+    const auto expectCharacter = [&](int at, const auto& ask) {
+        int start = -3;
+        int end = -3;
+        const QString piece = ask(&start, &end);
+        EXPECT_EQ(piece.toStdString(), value.substr(static_cast<std::size_t>(at), 1));
+        EXPECT_EQ(start, at);
+        EXPECT_EQ(end, at + 1);
+    };
+    for (int at = 0; at < count; ++at) {
+        SCOPED_TRACE(at);
+        expectCharacter(at, [&](int* start, int* end) {
+            return text->textAtOffset(at, QAccessible::CharBoundary, start, end);
+        });
+        expectCharacter(at, [&](int* start, int* end) {
+            return text->textBeforeOffset(at + 1, QAccessible::CharBoundary, start, end);
+        });
+        if (at > 0)
+            expectCharacter(at, [&](int* start, int* end) {
+                return text->textAfterOffset(at - 1, QAccessible::CharBoundary, start, end);
+            });
+    }
+}
+
+// The box around each character, where a magnifier draws it, to the pixel: worked out from the
+// field's font and the way a Fusion line edit lays out its line, not read from the field. The
+// frame takes 1 pixel on each side and QLineEdit keeps 2 more at the left and right of its
+// line; the line, as tall as the font, is centred in what the frame leaves, an odd pixel left
+// over going above it. Each box starts where the characters before it end and ends where
+// they and it end.
+TEST_P(FieldTexts, BoxEachCharacterToThePixel)
+{
+    constexpr int frame = 1;
+    constexpr int lineMargin = 2;
+    const FieldText& f = GetParam();
+    QAccessibleTextInterface* text = accessible(f.field).textInterface();
+    ASSERT_NE(text, nullptr);
+    const QWidget& field = widget(f.field);
+    const QPoint corner = field.mapToGlobal(QPoint(0, 0));
+    const QFontMetrics metrics(field.font());
+    const QString value = QString::fromLatin1(f.value);
+    const int inside = field.height() - 2 * frame;
+    const int top = corner.y() + frame + (inside - metrics.height() + 1) / 2;
+    for (int at = 0; at < value.size(); ++at) {
+        SCOPED_TRACE(at);
+        const int left
+            = corner.x() + frame + lineMargin + metrics.horizontalAdvance(value.left(at));
+        const int right
+            = corner.x() + frame + lineMargin + metrics.horizontalAdvance(value.left(at + 1));
+        EXPECT_EQ(text->characterRect(at), QRect(left, top, right - left, metrics.height()));
+    }
+    EXPECT_EQ(text->characterRect(-1), QRect());
+    EXPECT_EQ(text->characterRect(static_cast<int>(value.size())), QRect());
+}
 INSTANTIATE_TEST_SUITE_P(TwoFields, FieldTexts,
     testing::Values(FieldText { "txtRGB", "20,96,142" }, FieldText { "txtHex", "#14608E" }),
     [](const auto& testCase) { return std::string(testCase.param.field); });

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Real input through the window reaches exactly the procedures of the event map: bars by arrows,
-// trough, keyboard, wheel and dragging, also several steps at once, the copy labels and the
-// notice by clicks, and nothing else.
+// trough, keyboard, wheel and dragging, also several steps at once and a touchpad's parts of a
+// notch (and not by a wheel turned while the thumb is held), the copy labels and the notice by
+// clicks, and nothing else.
 
 #include "support/contrast.h"
 #include "support/expected_outputs.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <array>
 #include <map>
@@ -291,6 +293,97 @@ TEST_F(EventMap, SmallWheelDeltasAddUpToOneStepAndATurnBackStartsAfresh)
     wheelOnGreen({ 0, -60 });
     expectGreen(96);
     EXPECT_EQ(changes.count(), 2);
+}
+
+// A touchpad scrolled slowly sends deltas of a fraction of a notch; they add up, in every
+// direction and with "natural" scrolling too, and what is left over after a step counts towards
+// the next. The steps after each event are worked out by hand, 120 to a notch.
+struct SlowScroll {
+    const char* name;
+    QPoint angleDelta; // of every event
+    bool inverted;
+    std::vector<int> stepsAfterEach; // up or right from the start colour's green
+};
+
+void PrintTo(const SlowScroll& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class SlowScrolls : public EventMap, public testing::WithParamInterface<SlowScroll> { };
+
+TEST_P(SlowScrolls, GatherEveryPartOfANotch)
+{
+    const SlowScroll& s = GetParam();
+    const int start = testing_support::startColor.green;
+    for (std::size_t i = 0; i < s.stepsAfterEach.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        wheel(rectOf("scrG").center(), s.angleDelta, Qt::NoModifier, s.inverted);
+        EXPECT_EQ(bar("scrG").value(), start + s.stepsAfterEach[i]);
+    }
+    expectGreen(start + s.stepsAfterEach.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarterNotches, SlowScrolls,
+    testing::Values( //
+        SlowScroll { "Up", { 0, 30 }, false, { 0, 0, 0, 1, 1, 1, 1, 2 } },
+        SlowScroll { "Down", { 0, -30 }, false, { 0, 0, 0, -1, -1, -1, -1, -2 } },
+        SlowScroll { "Right", { -30, 0 }, false, { 0, 0, 0, 1, 1, 1, 1, 2 } },
+        SlowScroll { "Left", { 30, 0 }, false, { 0, 0, 0, -1, -1, -1, -1, -2 } },
+        SlowScroll { "UpInverted", { 0, -30 }, true, { 0, 0, 0, 1, 1, 1, 1, 2 } },
+        SlowScroll { "RightInverted", { 30, 0 }, true, { 0, 0, 0, 1, 1, 1, 1, 2 } },
+        SlowScroll { "DownInverted", { 0, 30 }, true, { 0, 0, 0, -1, -1, -1, -1, -2 } }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// 50 at a time: a step at 150 leaves 30, which the next two events make into the second.
+INSTANTIATE_TEST_SUITE_P(UnevenParts, SlowScrolls,
+    testing::Values( //
+        SlowScroll { "Up", { 0, 50 }, false, { 0, 0, 1, 1, 2 } },
+        SlowScroll { "Right", { -50, 0 }, false, { 0, 0, 1, 1, 2 } },
+        SlowScroll { "LeftInverted", { -50, 0 }, true, { 0, 0, -1, -1, -2 } }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A held thumb belongs to the pointer: a wheel turned over it meanwhile moves nothing, so the
+// value stays the one under the thumb and only the release makes a change; afterwards the
+// wheel counts afresh, without what was turned while the thumb was held.
+TEST_F(EventMap, AWheelTurnedWhileTheThumbIsHeldMovesNothing)
+{
+    ui::ChannelBar& held = bar("scrG");
+    QSignalSpy scrolls(&held, &ui::ChannelBar::scrolled);
+    QSignalSpy changes(&held, &ui::ChannelBar::changed);
+    QWindow* handle = window().windowHandle();
+    const QPoint start = partOf("scrG", QStyle::SC_ScrollBarSlider).center();
+    const auto turnWhileHeld = [handle](QPoint at, QPoint angleDelta) {
+        QWheelEvent event(at, handle->mapToGlobal(at), {}, angleDelta, Qt::LeftButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(handle, &event);
+    };
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    ASSERT_TRUE(held.isSliderDown());
+    for (const QPoint angleDelta : { QPoint(0, 120), QPoint(0, -360), QPoint(-120, 0) })
+        turnWhileHeld(start, angleDelta);
+    expectGreen(testing_support::startColor.green);
+    EXPECT_EQ(scrolls.count(), 0);
+
+    const QPoint moved = start + QPoint(12, 0);
+    QTest::mouseMove(handle, moved);
+    ASSERT_EQ(scrolls.count(), 1);
+    const int underThumb = held.value();
+    ASSERT_GT(underThumb, testing_support::startColor.green);
+    for (const QPoint angleDelta : { QPoint(0, 240), QPoint(120, 0), QPoint(0, 60) })
+        turnWhileHeld(moved, angleDelta);
+    expectGreen(underThumb);
+    EXPECT_EQ(scrolls.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, moved);
+    EXPECT_EQ(changes.count(), 1);
+    expectGreen(underThumb);
+    wheelOnGreen({ 0, 60 });
+    expectGreen(underThumb);
+    wheelOnGreen({ 0, 60 });
+    expectGreen(underThumb + 1);
 }
 
 TEST_F(EventMap, BarsCannotLeaveTheirRange)

@@ -2,19 +2,24 @@
 // The window on a screen of the density this program runs at (QT_SCALE_FACTOR, one
 // registration each for 1, 1.5 and 2): the same logical layout, the background drawn from the
 // picture made for that density rather than an enlarged one, from its stored pixels without a
-// copy, and every icon picture unenlarged.
+// copy, captions that read on the part of that picture behind them, and every icon picture
+// unenlarged.
 
+#include "support/contrast.h"
 #include "ui/look/window_picture.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QResource>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -195,6 +200,54 @@ TEST_F(DenseScreen, DrawsTheBackgroundFromTheStoredPixelsWithoutCopyingThem)
     const uchar* last = first + stored.size();
     EXPECT_TRUE(drawn.constBits() >= first && drawn.constBits() + drawn.sizeInBytes() <= last)
         << "the picture's pixels are not the ones stored in " << density->stored;
+}
+
+// The captions drawn in the scheme's highlighted-text colour read on the picture behind them as
+// this density draws it, whatever grey the scheme chooses: each caption's colour, its thinnest
+// strokes half blended with the picture, stands out from every pixel of the picture behind the
+// caption by the text contrast, or, where no colour can, by as much as the better of white and
+// black; a grey that reads there as it is is kept (the light greys, which may, in finer steps).
+// Those pixels are read from the picture the density draws, at the caption's place scaled by
+// that picture's own size.
+TEST_F(DenseScreen, CaptionsReadOnThePictureBehindThemForAnyHighlightedTextGrey)
+{
+    const QImage drawn = picture(density->picture);
+    const qreal scale = static_cast<qreal>(drawn.width()) / window().width();
+    const auto behind = [&](const QRect& logical) {
+        const QRect area
+            = QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale)
+                  .toAlignedRect();
+        std::vector<QColor> pixels;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                pixels.push_back(drawn.pixelColor(x, y));
+        return pixels;
+    };
+    const QPalette saved = QApplication::palette();
+    for (int grey = 0; grey <= 255; grey += grey < 225 ? 15 : 5) {
+        SCOPED_TRACE(grey);
+        QPalette palette = saved;
+        const QColor wanted(grey, grey, grey);
+        palette.setColor(QPalette::HighlightedText, wanted);
+        QApplication::setPalette(palette);
+        ui::FormWindow built(ui::quorvellFormDescription(), [](const ui::FailureReport&) {});
+        for (const char* caption : { "rgbTEXT", "hrxTEXT", "About" }) {
+            const QLabel& label = built.control<QLabel>(caption);
+            const QColor color = label.palette().color(QPalette::WindowText);
+            const std::vector<QColor> pixels = behind(label.geometry());
+            const double reachable = std::min(testing_support::minimumTextContrast,
+                std::max(testing_support::lowestHalfStrokeContrast(Qt::white, pixels),
+                    testing_support::lowestHalfStrokeContrast(Qt::black, pixels)));
+            EXPECT_GE(testing_support::lowestHalfStrokeContrast(color, pixels), reachable)
+                << caption << " in " << color.name().toStdString();
+            // A grey that reads there as it is stays the scheme's.
+            if (testing_support::lowestHalfStrokeContrast(wanted, pixels)
+                >= testing_support::minimumTextContrast) {
+                EXPECT_EQ(color, wanted) << caption << " in " << color.name().toStdString();
+            }
+        }
+    }
+    QApplication::setPalette(saved);
 }
 
 TEST_F(DenseScreen, OffersAnIconDrawnAtTheDensity)

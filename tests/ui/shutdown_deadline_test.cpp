@@ -100,6 +100,33 @@ TEST(ShutdownDeadlineDeathTest, EndsAHangingShutdownWithTheStatusItWasGiven)
     }
 }
 
+// After a close the way out may hang where nothing more can be done, as with a clipboard manager
+// that never answers. The deadline the close armed then ends the process with the status the
+// event loop ended with, not with the one the close armed it with.
+TEST(ShutdownDeadlineDeathTest, EndsAWayOutThatHangsAfterACloseWithTheEventLoopsStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int status : { 0, 3 }) {
+        EXPECT_EXIT(
+            {
+                ui::ShutdownDeadline deadline;
+                deadline.armAtLastWindowClosed(*qApp);
+                QApplication::setQuitOnLastWindowClosed(false);
+                QWidget window;
+                window.show();
+                QTimer::singleShot(0, &window, [&window, status] {
+                    window.close();
+                    QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+                });
+                deadline.settle(QApplication::exec());
+                for (;;)
+                    pause(); // a handover that never gets its answer
+            },
+            testing::ExitedWithCode(status), "")
+            << status;
+    }
+}
+
 TEST(ShutdownDeadline, LeavesNoAlarmPendingOnceTheShutdownHasFinished)
 {
     {

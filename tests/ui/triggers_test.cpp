@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Every trigger of an action is a row of the event map, bound by the same binding: a widget's
 // notification, a screen reader's press of a label, a key sequence of the window. The program's
-// own map has no keys; a window built from the same controls with key rows added takes those keys
-// whichever control has the focus. A row whose trigger cannot be bound to its control stops the
-// window from being built, naming the row. The news of a copy shows below the row's control.
+// own map has no keys; a window built from the same controls with key rows added takes those keys,
+// once per press however long they are held, whichever control has the focus. A row whose trigger
+// cannot be bound to its control stops the window from being built, naming the row. The news of a
+// copy shows below the row's control.
 
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
@@ -125,6 +127,41 @@ TEST_F(KeyRows, AKeyRowOfTheWindowRunsItsProcedureAndNothingElse)
     EXPECT_EQ(bar("scrG").value(), testing_support::startColor.green);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), clipboard);
     EXPECT_FALSE(window().news().isVisible());
+}
+
+// Keys held down run their row once per press, as a desktop's copy shortcut does: the window
+// system's repeats while they are held (each a release and a press marked as repeated, as X11
+// and Wayland give them) run nothing more.
+TEST_F(KeyRows, HeldKeysRunTheirRowOncePerPress)
+{
+    QWindow* handle = window().windowHandle();
+    const auto hold = [handle](Qt::Key key, int repeats) {
+        const auto send = [handle, key](QEvent::Type type, bool repeated) {
+            qt_handleKeyEvent(handle, type, key, Qt::ControlModifier, QString(), repeated);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCoreApplication::processEvents();
+    };
+    bar("scrG").setFocus();
+    // The notice shows at the start: held through three repeats it is hidden, not hidden and
+    // shown twice over; held through four, shown again.
+    hold(Qt::Key_N, 3);
+    EXPECT_EQ(caption("About"), "");
+    hold(Qt::Key_N, 4);
+    EXPECT_EQ(caption("About").toStdString(), testing_support::texts::notice);
+
+    QSignalSpy clipboardChanges(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+    hold(Qt::Key_H, 0);
+    const auto perCopy = clipboardChanges.count();
+    ASSERT_GT(perCopy, 0);
+    hold(Qt::Key_H, 5);
+    EXPECT_EQ(clipboardChanges.count(), 2 * perCopy) << "a held copy key copied more than once";
+    EXPECT_TRUE(reports.empty());
 }
 
 // Only the sequence of the row: the same letter alone, with another modifier or with Shift

@@ -50,7 +50,7 @@ void ShutdownDeadline::armAtLastWindowClosed(QGuiApplication& app)
 void ShutdownDeadline::settle(int exitStatus)
 {
     if (m_armed)
-        statusAtDeadline = exitStatus;
+        statusAtDeadline = exitStatus; // on the clock the close started
     else
         arm(exitStatus, afterClose);
 }

@@ -87,7 +87,7 @@ void ChannelBar::wheelEvent(QWheelEvent* event)
     // turn to the right as a negative horizontal delta.
     event->accept();
     if (isSliderDown())
-        return;
+        return; // a held thumb is the pointer's: the wheel moves nothing until it is released
     const QPoint angle = event->angleDelta();
     int delta = angle.y() != 0 ? angle.y() : -angle.x();
     if (event->inverted())
