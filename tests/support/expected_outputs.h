@@ -11,6 +11,7 @@
 #include "support/expected_values.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,19 @@ ExpectedOutputs expectedOutputs(int red, int green, int blue);
 
 // One of the printf formats of expected_values.txt that take three channel values, applied.
 std::string formatted(std::string_view format, int red, int green, int blue);
+// One that takes a text (%s), applied: the news of a copy of that text.
+std::string formatted(std::string_view format, std::string_view text);
+
+// One channel's hexadecimal pair (expected::pairFormat).
+std::string pair(int value);
+// What the hex code has before its pairs: expected::codeFormat up to its first conversion.
+std::string codeLeadIn();
+// The hex code as the window module builds it from the pairs it has stored so far: the lead-in,
+// then the pairs in order.
+std::string codeOfPairs(std::initializer_list<int> values);
+
+// What a screen reader is told of the swatch showing a colour (expected::swatchDescriptionFormat).
+std::string swatchDescription(int red, int green, int blue);
 
 // The colour every start begins on, and the notice Form_Load shows, as the design gives them.
 struct StartColor {

@@ -35,7 +35,9 @@ def guarded():
     for name, value in VALUES.items():
         if "%" in value or value.isdigit() or value.isalpha() or len(value) < 6:
             continue
-        rules.append((f"{name} ({value})", re.compile(re.escape(value), re.IGNORECASE)))
+        plain_words = re.fullmatch(r"[A-Za-z]+( [A-Za-z]+)+", value) is not None
+        rules.append((f"{name} ({value})",
+                      re.compile(re.escape(value), 0 if plain_words else re.IGNORECASE)))
     for name, value in VALUES.items():
         if name.endswith("Format") and re.search(r"%0?2X", value, re.IGNORECASE):
             rules.append((f"the hex conversion of {name} ({value})",
