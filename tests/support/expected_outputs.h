@@ -52,17 +52,22 @@ inline constexpr std::string_view notice = expected::notice;
 // The outputs of the start colour, as expected_values.txt writes them out by hand.
 ExpectedOutputs startOutputs();
 
-// Where each label that takes clicks lies, in pixels of the client area at 96 dots per inch,
-// written out by hand from the layout's twips (15 to a pixel).
+// Where each label lies, in pixels of the client area at 96 dots per inch, written out by hand
+// from the layout's twips (15 to a pixel). A test of clicks takes the labels that take them from
+// the description's rows and their areas from here.
 struct PixelArea {
     const char* control;
     int left, top, width, height;
 };
 
-inline constexpr PixelArea pressableAreas[] = {
+inline constexpr PixelArea labelAreas[] = {
     { "rgbTEXT", 8, 96, 73, 17 }, // 120, 1440, 1095, 255 twips
     { "hrxTEXT", 8, 128, 73, 17 }, // 120, 1920, 1095, 255
     { "About", 8, 152, 225, 17 }, // 120, 2280, 3375, 255
+    { "lblColor", 200, 8, 65, 65 }, // 3000, 120, 975, 975
+    { "lblR", 8, 8, 17, 17 }, // 120, 120, 255, 255
+    { "lblG", 8, 32, 17, 17 }, // 120, 480, 255, 255
+    { "lblB", 8, 56, 17, 17 }, // 120, 840, 255, 255
 };
 
 // The program's own times, as the design gives them: the news of a copy shows for 1.5 s, and
