@@ -288,7 +288,7 @@ TEST_F(StartedWindow, FitsEveryCaptionAndTheWidestFieldTextsInTheirRectangles)
         EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width()) << name;
     }
     auto& field = window().control<QLineEdit>("txtRGB");
-    field.setText(QStringLiteral("255,255,255"));
+    field.setText(testing_support::qtText(testing_support::expectedOutputs(255, 255, 255).triple));
     field.setCursorPosition(0);
     EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()),
         field.width() - 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4);
