@@ -599,7 +599,8 @@ TEST(EventRows, RunTheProcedureNamedAfterTheirControlAndNotification)
             const ui::EventRow* click
                 = testing_support::eventRow(*row.control, ui::Notification::Click, description);
             if (click) {
-                EXPECT_EQ(row.procedure, click->procedure) << "a press runs what the click runs";
+                EXPECT_EQ(row.procedure->name, click->procedure->name)
+                    << "a press runs what the click runs";
             }
         }
     }
