@@ -6,9 +6,11 @@
 // as its corner and size, a QPoint as its coordinates. Lists of them (QStringList,
 // std::vector<QString>) print element by element through these.
 //
-// The build gives this header to every file of every test program that links the test main of
-// Qt (tintwell::qt_test_main), before anything else: each comparison of these types instantiates
-// GoogleTest's printer, and every instantiation in a program must see the same overloads.
+// The build gives this header, before anything else, to every file of every target that links the
+// test main of Qt (tintwell::qt_test_main): the window and platform test programs and the window
+// fixture. Each comparison of these types instantiates GoogleTest's printer, and every
+// instantiation in a program must see the same overloads; the support libraries those programs
+// also link compare nothing with GoogleTest.
 
 #include <QColor>
 #include <QPoint>
