@@ -8,7 +8,7 @@ set(TINTWELL_EXPECTED_VALUES_FILE ${CMAKE_CURRENT_LIST_DIR}/../tests/support/exp
 function(tintwell_expected_values_header folder)
     set(file ${TINTWELL_EXPECTED_VALUES_FILE})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-    file(STRINGS ${file} lines REGEX "^[^#]")
+    file(STRINGS ${file} lines REGEX "^[^#]" ENCODING UTF-8)
     set(constants "")
     foreach(line IN LISTS lines)
         if(NOT line MATCHES "^([A-Za-z][A-Za-z0-9]*)=(.*)$")

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/expected_outputs.h"
 #include "support/form_on_substitutes.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace {
 
 using form::QuorvellForm;
 using platform::ControlError;
+using testing_support::ExpectedOutputs;
 using testing_support::FormOnSubstitutes;
 
 struct CopyCase {
@@ -17,8 +19,14 @@ struct CopyCase {
     void (QuorvellForm::*click)();
     substitute::SubstituteTextBox FormOnSubstitutes::*field;
     const char* fieldName;
-    const char* atStart;
-    const char* afterRedToFull;
+    std::string ExpectedOutputs::*output; // the field's text: the triple or the code
+
+    std::string atStart() const { return testing_support::startOutputs().*output; }
+    std::string afterRedToFull() const
+    {
+        const auto start = testing_support::startColor;
+        return testing_support::expectedOutputs(255, start.green, start.blue).*output;
+    }
 };
 
 void PrintTo(const CopyCase& c, std::ostream* os)
@@ -44,7 +52,7 @@ protected:
 TEST_P(CopyCommand, PutsExactlyTheFieldTextAfterClearing)
 {
     click();
-    const std::string atStart = GetParam().atStart;
+    const std::string atStart = GetParam().atStart();
     EXPECT_EQ(w.clipboard.content(), atStart);
     const std::string name = GetParam().fieldName;
     const std::vector<std::string> expected { "Global.clipboard", "Clipboard.clear",
@@ -66,7 +74,7 @@ TEST_P(CopyCommand, FollowsTheBarsAfterAMove)
     w.scrR.moveTo(255);
     w.form.scrR_Change();
     click();
-    EXPECT_EQ(w.clipboard.content(), GetParam().afterRedToFull);
+    EXPECT_EQ(w.clipboard.content(), GetParam().afterRedToFull());
 }
 
 TEST_P(CopyCommand, LeavesTheClipboardEmptyWhenThePutFails)
@@ -85,9 +93,9 @@ TEST_P(CopyCommand, LeavesTheClipboardAloneWhenTheClearFails)
 
 INSTANTIATE_TEST_SUITE_P(BothLabels, CopyCommand,
     testing::Values(CopyCase { "Rgb", &QuorvellForm::rgbTEXT_Click, &FormOnSubstitutes::txtRGB,
-                        "txtRGB", "20,96,142", "255,96,142" },
+                        "txtRGB", &ExpectedOutputs::triple },
         CopyCase { "Hex", &QuorvellForm::hrxTEXT_Click, &FormOnSubstitutes::txtHex, "txtHex",
-            "#14608E", "#FF608E" }),
+            &ExpectedOutputs::code }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CopyCommand, GivesTheStartTextsExactly)
@@ -95,9 +103,9 @@ TEST(CopyCommand, GivesTheStartTextsExactly)
     FormOnSubstitutes w;
     w.form.Form_Load();
     w.form.rgbTEXT_Click();
-    EXPECT_EQ(w.clipboard.content(), "20,96,142");
+    EXPECT_EQ(w.clipboard.content(), testing_support::expected::startTriple);
     w.form.hrxTEXT_Click();
-    EXPECT_EQ(w.clipboard.content(), "#14608E");
+    EXPECT_EQ(w.clipboard.content(), testing_support::expected::startCode);
 }
 
 } // namespace

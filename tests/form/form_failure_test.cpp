@@ -75,7 +75,7 @@ const JournalEntries* expectedJournal(std::string_view procedure)
 }
 
 // One case per operation call of every procedure of the module's table, read from the journal
-// written out for it by hand: "txtHex.setText(#010203)" is txtHex's setText, and a second
+// written out for it by hand: "txtHex.setText(<a code>)" is txtHex's setText, and a second
 // "scrG.value" in the same journal is that operation's second call.
 std::vector<FailureCase> everyOperationOfEveryProcedure()
 {
@@ -140,10 +140,10 @@ TEST(OperationFailure, KeepsOutputsWrittenBeforeTheFailingStep)
 
     EXPECT_THROW(w.form.scrG_Change(), ControlError);
 
-    EXPECT_EQ(w.form.hexG(), "C8");
+    EXPECT_EQ(w.form.hexG(), testing_support::pair(200));
     EXPECT_EQ(w.lblColor.backColor(), 9357332u);
-    EXPECT_EQ(w.txtRGB.current(), "20,200,142");
-    EXPECT_EQ(w.txtHex.current(), "#14608E");
+    EXPECT_EQ(w.txtRGB.current(), testing_support::expectedOutputs(20, 200, 142).triple);
+    EXPECT_EQ(w.txtHex.current(), testing_support::expected::startCode);
 }
 
 TEST(OperationFailure, ReachesFormLoadThroughANestedChangeNotification)
@@ -183,8 +183,8 @@ TEST(OperationFailure, AfterTheWindowRecoversOnTheNextSuccessfulChange)
 
     w.failures.clear();
     w.form.scrB_Change();
-    EXPECT_EQ(w.txtRGB.current(), "20,96,0");
-    EXPECT_EQ(w.txtHex.current(), "#146000");
+    EXPECT_EQ(w.txtRGB.current(), testing_support::expectedOutputs(20, 96, 0).triple);
+    EXPECT_EQ(w.txtHex.current(), testing_support::expectedOutputs(20, 96, 0).code);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // program's clipboard writes and of planned operation failures, run on the window module with
 // substitute controls. After every step, every output, stored pair, the notice, the clipboard and
 // any error raised are compared with a small model of the procedures: it follows their order of
-// operations with its own formatting and failure plan, and shares no code with the module.
+// operations with its own failure plan, formats with the oracle's formats (expected_values.txt),
+// and shares no code with the module.
 //
 // The ctest run covers 20 seeds of 5,000 steps each. The environment changes the run:
 //   TINTWELL_MODEL_SEED=n   only seed n, to replay a failure printed by an earlier run
@@ -11,6 +12,8 @@
 //   TINTWELL_MODEL_STEPS=n  steps per seed (default 5000)
 // A long run: TINTWELL_MODEL_STEPS=1000000 form_model_tests
 
+#include "support/expected_outputs.h"
+#include "support/expected_values.h"
 #include "support/form_on_substitutes.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +41,11 @@ using platform::Status;
 using testing_support::FormOnSubstitutes;
 
 constexpr std::array<const char*, 3> barNames { "scrR", "scrG", "scrB" };
-constexpr std::array<int, 3> startValues { 20, 96, 142 };
-constexpr const char* noticeText = "Released into the public domain.";
+namespace expected = testing_support::expected;
+
+constexpr std::array<int, 3> startValues { expected::startRed, expected::startGreen,
+    expected::startBlue };
+constexpr std::string_view noticeText = expected::notice;
 
 // Which operation stopped a procedure, as the module's error names it.
 struct Stop {
@@ -87,19 +93,15 @@ public:
         swatch = static_cast<std::uint32_t>(bars[0] + 256 * bars[1] + 65536 * bars[2]);
         readBars();
         call("txtRGB", "setText");
-        char triple[16];
-        std::snprintf(triple, sizeof triple, "%d,%d,%d", bars[0], bars[1], bars[2]);
-        rgbField = triple;
+        rgbField = testing_support::formatted(expected::tripleFormat, bars[0], bars[1], bars[2]);
         call("txtHex", "setText");
-        hexField = '#' + pairs[0] + pairs[1] + pairs[2];
+        hexField = testing_support::codeLeadIn() + pairs[0] + pairs[1] + pairs[2];
     }
 
     void change(std::size_t bar)
     {
         call(barNames[bar], "value");
-        char pair[8];
-        std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned>(bars[bar]));
-        pairs[bar] = pair;
+        pairs[bar] = testing_support::pair(bars[bar]);
         makeRGB();
     }
 
@@ -124,7 +126,7 @@ public:
     {
         call("About", "setCaption");
         shown = !shown;
-        caption = shown ? noticeText : "";
+        caption = shown ? std::string(noticeText) : "";
     }
 
     void copy(const char* field, const std::string& fieldText)

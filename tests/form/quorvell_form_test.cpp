@@ -12,9 +12,12 @@ namespace {
 
 using form::QuorvellForm;
 using testing_support::BarNotifications;
+using testing_support::expectedOutputs;
 using testing_support::ExpectedOutputs;
 using testing_support::FormOnSubstitutes;
+using testing_support::pair;
 using testing_support::startOutputs;
+namespace expected = testing_support::expected;
 
 void expectOutputs(const FormOnSubstitutes& w, const std::string& triple, const std::string& code,
     color::PackedColor swatch)
@@ -24,9 +27,18 @@ void expectOutputs(const FormOnSubstitutes& w, const std::string& triple, const 
     EXPECT_EQ(w.lblColor.backColor(), swatch);
 }
 
-void expectOutputs(const FormOnSubstitutes& w, const ExpectedOutputs& expected)
+void expectOutputs(const FormOnSubstitutes& w, const ExpectedOutputs& outputs)
 {
-    expectOutputs(w, expected.triple, expected.code, expected.swatch);
+    expectOutputs(w, outputs.triple, outputs.code, outputs.swatch);
+}
+
+// The colour (red, green, blue), its triple and code in the oracle's formats, and the swatch
+// colour worked out by hand.
+void expectOutputs(
+    const FormOnSubstitutes& w, int red, int green, int blue, color::PackedColor swatch)
+{
+    const ExpectedOutputs outputs = expectedOutputs(red, green, blue);
+    expectOutputs(w, outputs.triple, outputs.code, swatch);
 }
 
 // The module's own constant against the design's numbers; the other tests compare with the
@@ -61,9 +73,9 @@ TEST_P(FormLoad, ShowsTheStartColorAndTheNotice)
     EXPECT_EQ(w.scrG.current(), start.green);
     EXPECT_EQ(w.scrB.current(), start.blue);
     expectOutputs(w, startOutputs());
-    EXPECT_EQ(w.form.hexR(), "14");
-    EXPECT_EQ(w.form.hexG(), "60");
-    EXPECT_EQ(w.form.hexB(), "8E");
+    EXPECT_EQ(w.form.hexR(), pair(expected::startRed));
+    EXPECT_EQ(w.form.hexG(), pair(expected::startGreen));
+    EXPECT_EQ(w.form.hexB(), pair(expected::startBlue));
     EXPECT_TRUE(w.form.aboutShown());
     EXPECT_EQ(w.About.caption(), testing_support::notice);
 }
@@ -89,7 +101,7 @@ TEST(FormLoad, RestoresTheStartStateWhateverTheBarsHeld)
     w.scrG.moveTo(255);
     w.form.Form_Load();
     expectOutputs(w, startOutputs());
-    EXPECT_EQ(w.form.hexR(), "14");
+    EXPECT_EQ(w.form.hexR(), pair(expected::startRed));
 }
 
 enum class Notification { Change, Scroll };
@@ -100,8 +112,7 @@ struct ChannelCase {
     void (QuorvellForm::*change)();
     void (QuorvellForm::*scroll)();
     color::Channel value;
-    const char* triple;
-    const char* code;
+    int red, green, blue; // the colour shown after the move
     color::PackedColor swatch;
 };
 
@@ -120,23 +131,22 @@ TEST_P(ChannelMove, UpdatesSwatchAndBothFields)
     w.form.Form_Load();
     (w.*c.bar).moveTo(c.value);
     (w.form.*(notification == Notification::Change ? c.change : c.scroll))();
-    expectOutputs(w, c.triple, c.code, c.swatch);
+    expectOutputs(w, c.red, c.green, c.blue, c.swatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneChannel, ChannelMove,
     testing::Combine(
         testing::Values(
             ChannelCase { "RedToZero", &FormOnSubstitutes::scrR, &QuorvellForm::scrR_Change,
-                &QuorvellForm::scrR_Scroll, 0, "0,96,142", "#00608E", 0x8E6000 },
-            ChannelCase { "GreenToTenInUpperCase", &FormOnSubstitutes::scrG,
-                &QuorvellForm::scrG_Change, &QuorvellForm::scrG_Scroll, 10, "20,10,142", "#140A8E",
-                0x8E0A14 },
+                &QuorvellForm::scrR_Scroll, 0, 0, 96, 142, 0x8E6000 },
+            ChannelCase { "GreenToTenALetterPair", &FormOnSubstitutes::scrG,
+                &QuorvellForm::scrG_Change, &QuorvellForm::scrG_Scroll, 10, 20, 10, 142, 0x8E0A14 },
             ChannelCase { "GreenTo200", &FormOnSubstitutes::scrG, &QuorvellForm::scrG_Change,
-                &QuorvellForm::scrG_Scroll, 200, "20,200,142", "#14C88E", 9357332 },
+                &QuorvellForm::scrG_Scroll, 200, 20, 200, 142, 9357332 },
             ChannelCase { "BlueToFull", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
-                &QuorvellForm::scrB_Scroll, 255, "20,96,255", "#1460FF", 0xFF6014 },
+                &QuorvellForm::scrB_Scroll, 255, 20, 96, 255, 0xFF6014 },
             ChannelCase { "BlueToNine", &FormOnSubstitutes::scrB, &QuorvellForm::scrB_Change,
-                &QuorvellForm::scrB_Scroll, 9, "20,96,9", "#146009", 0x096014 }),
+                &QuorvellForm::scrB_Scroll, 9, 20, 96, 9, 0x096014 }),
         testing::Values(Notification::Change, Notification::Scroll)),
     [](const auto& testCase) {
         return std::string(std::get<0>(testCase.param).name)
@@ -144,9 +154,7 @@ INSTANTIATE_TEST_SUITE_P(OneChannel, ChannelMove,
     });
 
 struct ExtremeCase {
-    color::Channel value;
-    const char* triple;
-    const char* code;
+    color::Channel value; // of every channel
     color::PackedColor swatch;
 };
 
@@ -165,12 +173,11 @@ TEST_P(AllChannels, ReachTheEndsOfTheRange)
     w.scrR.setValue(c.value);
     w.scrG.setValue(c.value);
     w.scrB.setValue(c.value);
-    expectOutputs(w, c.triple, c.code, c.swatch);
+    expectOutputs(w, c.value, c.value, c.value, c.swatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, AllChannels,
-    testing::Values(ExtremeCase { 255, "255,255,255", "#FFFFFF", 0xFFFFFF },
-        ExtremeCase { 0, "0,0,0", "#000000", 0x000000 }),
+    testing::Values(ExtremeCase { 255, 0xFFFFFF }, ExtremeCase { 0, 0x000000 }),
     [](const auto& testCase) { return testCase.param.value == 0 ? "Black" : "White"; });
 
 TEST(Drag, OutputsFollowEveryScrollAndTheReleaseRepeatsTheLast)
@@ -180,14 +187,14 @@ TEST(Drag, OutputsFollowEveryScrollAndTheReleaseRepeatsTheLast)
     for (color::Channel green = 97; green <= 200; ++green) {
         w.scrG.moveTo(green);
         w.form.scrG_Scroll();
-        const auto expected = testing_support::expectedOutputs(20, green, 142);
-        ASSERT_EQ(w.txtRGB.current(), expected.triple);
-        ASSERT_EQ(w.txtHex.current(), expected.code);
-        ASSERT_EQ(w.lblColor.backColor(), expected.swatch);
+        const auto outputs = expectedOutputs(20, green, 142);
+        ASSERT_EQ(w.txtRGB.current(), outputs.triple);
+        ASSERT_EQ(w.txtHex.current(), outputs.code);
+        ASSERT_EQ(w.lblColor.backColor(), outputs.swatch);
     }
     w.form.scrG_Change();
-    expectOutputs(w, "20,200,142", "#14C88E", 9357332);
-    EXPECT_EQ(w.form.hexG(), "C8");
+    expectOutputs(w, 20, 200, 142, 9357332);
+    EXPECT_EQ(w.form.hexG(), pair(200));
 }
 
 TEST(MakeRgb, ReadsTheBarsTwiceAndWritesEveryOutputInOrder)
@@ -196,10 +203,11 @@ TEST(MakeRgb, ReadsTheBarsTwiceAndWritesEveryOutputInOrder)
     w.form.Form_Load();
     w.journal.clear();
     w.form.makeRGB();
-    const std::vector<std::string> expected { "scrR.value", "scrG.value", "scrB.value",
-        "lblColor.setBackColor(9330708)", "scrR.value", "scrG.value", "scrB.value",
-        "txtRGB.setText(20,96,142)", "txtHex.setText(#14608E)" };
-    EXPECT_EQ(w.journal.entries(), expected);
+    const std::vector<std::string> entries { "scrR.value", "scrG.value", "scrB.value",
+        "lblColor.setBackColor(" + std::to_string(expected::startSwatch) + ')', "scrR.value",
+        "scrG.value", "scrB.value", "txtRGB.setText(" + std::string(expected::startTriple) + ')',
+        "txtHex.setText(" + std::string(expected::startCode) + ')' };
+    EXPECT_EQ(w.journal.entries(), entries);
 }
 
 TEST(MakeRgb, BuildsTheCodeFromTheStoredPairsNotFromTheBars)
@@ -209,8 +217,11 @@ TEST(MakeRgb, BuildsTheCodeFromTheStoredPairsNotFromTheBars)
     w.form.Form_Load();
     w.scrB.moveTo(0);
     w.form.makeRGB();
-    expectOutputs(w, "20,96,0", "#14608E", 24596u); // 20 + 256 * 96
-    EXPECT_EQ(w.form.hexB(), "8E");
+    const auto start = testing_support::startColor;
+    EXPECT_EQ(w.txtRGB.current(), expectedOutputs(start.red, start.green, 0).triple);
+    EXPECT_EQ(w.txtHex.current(), expected::startCode);
+    EXPECT_EQ(w.lblColor.backColor(), 24596u); // 20 + 256 * 96
+    EXPECT_EQ(w.form.hexB(), pair(expected::startBlue));
 }
 
 TEST(AboutClick, TogglesTheNoticeBothWays)
@@ -234,7 +245,7 @@ TEST(AboutClick, ChangesNothingButTheNotice)
     w.journal.clear();
     w.form.About_Click();
     EXPECT_EQ(w.journal.entries(), std::vector<std::string> { "About.setCaption()" });
-    EXPECT_EQ(w.form.hexG(), "60");
+    EXPECT_EQ(w.form.hexG(), pair(expected::startGreen));
 }
 
 } // namespace

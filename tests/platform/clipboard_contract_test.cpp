@@ -4,6 +4,7 @@
 
 #include "platform/control_error.h"
 #include "platform/qt/qt_clipboard.h"
+#include "support/expected_values.h"
 #include "support/substitute_controls.h"
 
 #include <QClipboard>
@@ -59,7 +60,9 @@ TYPED_TEST_SUITE(ClipboardContract, ClipboardRigs);
 // Whatever another program left there, in whatever formats, a put leaves the text alone.
 TYPED_TEST(ClipboardContract, HoldsExactlyThePutTextAsPlainText)
 {
-    for (const char* text : { "20,96,142", "#14608E", "not a colour", " " }) {
+    namespace expected = testing_support::expected;
+    for (const std::string_view text : { expected::startTriple, expected::startCode,
+             std::string_view("not a colour"), std::string_view(" ") }) {
         this->rig.holdRichText();
         ASSERT_FALSE(this->rig.holdsOnlyPlainText());
         this->rig.source().clipboard().setText(text);
@@ -70,7 +73,7 @@ TYPED_TEST(ClipboardContract, HoldsExactlyThePutTextAsPlainText)
 
 TYPED_TEST(ClipboardContract, IsEmptyAfterClear)
 {
-    this->rig.source().clipboard().setText("#14608E");
+    this->rig.source().clipboard().setText(testing_support::expected::startCode);
     this->rig.source().clipboard().clear();
     EXPECT_EQ(this->rig.pasted(), "");
 }
@@ -101,11 +104,12 @@ TEST(QtClipboard, ReportsTheTextEachPutLeftOnce)
     platform::qt::QtClipboard& clipboard = platform::qt::clipboardSource().qtClipboard();
     Reports reports;
 
-    clipboard.setText("#14608E");
+    const std::string_view code = testing_support::expected::startCode;
+    clipboard.setText(code);
     clipboard.setText("not a colour");
     clipboard.clear();
     EXPECT_EQ(reports.seen,
-        (std::vector<QString> { QStringLiteral("#14608E"), QStringLiteral("not a colour") }));
+        (std::vector<QString> { QString::fromUtf8(code), QStringLiteral("not a colour") }));
 }
 
 // Every put made without real input can be checked where the window system lets the program
@@ -128,7 +132,7 @@ TEST(QtClipboard, ReportsNothingForAPutThatDidNotStay)
         if (system->text() != QStringLiteral("taken over"))
             system->setText(QStringLiteral("taken over"));
     });
-    EXPECT_THROW(clipboard.setText("#14608E"), platform::ControlError);
+    EXPECT_THROW(clipboard.setText(testing_support::expected::startCode), platform::ControlError);
     QObject::disconnect(takeOver);
     EXPECT_TRUE(reports.seen.empty());
 }

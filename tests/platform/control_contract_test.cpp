@@ -4,6 +4,7 @@
 
 #include "control_rigs.h"
 #include "platform/control_error.h"
+#include "support/expected_values.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,9 @@ TYPED_TEST_SUITE(LabelContract, LabelRigs);
 
 TYPED_TEST(LabelContract, ShowsExactlyTheCaptionAndNothingForAnEmptyOne)
 {
-    for (const char* caption : { "Released into the public domain.", "", "R", "HEX | Copy ->" }) {
+    namespace expected = testing_support::expected;
+    for (const std::string_view caption :
+        { expected::notice, std::string_view(), expected::redLetter, expected::hexCaption }) {
         this->rig.control().setCaption(caption);
         EXPECT_EQ(this->rig.caption(), caption);
     }
@@ -109,7 +112,10 @@ TYPED_TEST_SUITE(TextBoxContract, TextBoxRigs);
 TYPED_TEST(TextBoxContract, ShowsAndReturnsExactlyTheTextGiven)
 {
     EXPECT_EQ(this->rig.control().text(), "");
-    for (const char* text : { "20,96,142", "#14608E", "", "  spaced , text  ", "255,255,255" }) {
+    namespace expected = testing_support::expected;
+    for (const std::string_view text :
+        { expected::startTriple, expected::startCode, std::string_view(),
+            std::string_view("  spaced , text  "), std::string_view("255,255,255") }) {
         this->rig.control().setText(text);
         EXPECT_EQ(this->rig.shown(), text);
         EXPECT_EQ(this->rig.control().text(), text);

@@ -1,19 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "support/expected_journals.h"
 
+#include "support/expected_outputs.h"
+#include "support/expected_values.h"
+
 namespace testing_support {
 
 namespace {
 
-constexpr std::string_view showNotice = "About.setCaption(Released into the public domain.)";
+using expected::startBlue;
+using expected::startGreen;
+using expected::startRed;
+
+std::string call(std::string_view operation, std::string_view argument)
+{
+    return std::string(operation) + '(' + std::string(argument) + ')';
+}
+
+std::string showNotice()
+{
+    return call("About.setCaption", expected::notice);
+}
 
 // makeRGB: the bars read twice, swatch first, then both fields; the code from the stored pairs.
-JournalEntries makeRgb(std::string_view swatch, std::string_view triple, std::string_view code)
+JournalEntries makeRgb(const ExpectedOutputs& shown, const std::string& code)
 {
     return { "scrR.value", "scrG.value", "scrB.value",
-        "lblColor.setBackColor(" + std::string(swatch) + ')', "scrR.value", "scrG.value",
-        "scrB.value", "txtRGB.setText(" + std::string(triple) + ')',
-        "txtHex.setText(" + std::string(code) + ')' };
+        call("lblColor.setBackColor", std::to_string(shown.swatch)), "scrR.value", "scrG.value",
+        "scrB.value", call("txtRGB.setText", shown.triple), call("txtHex.setText", code) };
 }
 
 JournalEntries joined(std::initializer_list<JournalEntries> parts)
@@ -27,18 +41,26 @@ JournalEntries joined(std::initializer_list<JournalEntries> parts)
 JournalEntries copy(std::string_view field, std::string_view text)
 {
     return { "Global.clipboard", "Clipboard.clear", "Global.clipboard",
-        std::string(field) + ".text", "Clipboard.setText(" + std::string(text) + ')' };
+        std::string(field) + ".text", call("Clipboard.setText", text) };
+}
+
+JournalEntries setStartColor()
+{
+    return { call("scrR.setValue", std::to_string(startRed)),
+        call("scrG.setValue", std::to_string(startGreen)),
+        call("scrB.setValue", std::to_string(startBlue)) };
 }
 
 } // namespace
 
 JournalEntries formLoadOnANewWindow()
 {
-    return joined({ { "scrR.setValue(20)", "scrG.setValue(96)", "scrB.setValue(142)" },
-        { "scrR.value" }, makeRgb("9330708", "20,96,142", "#14"), //
-        { "scrG.value" }, makeRgb("9330708", "20,96,142", "#1460"), //
-        { "scrB.value" }, makeRgb("9330708", "20,96,142", "#14608E"), //
-        makeRgb("9330708", "20,96,142", "#14608E"), { std::string(showNotice) } });
+    const auto start = [](const std::string& code) { return makeRgb(startOutputs(), code); };
+    return joined({ setStartColor(), //
+        { "scrR.value" }, start(codeOfPairs({ startRed })), //
+        { "scrG.value" }, start(codeOfPairs({ startRed, startGreen })), //
+        { "scrB.value" }, start(codeOfPairs({ startRed, startGreen, startBlue })), //
+        start(codeOfPairs({ startRed, startGreen, startBlue })), { showNotice() } });
 }
 
 void prepareMovedWindow(FormOnSubstitutes& w)
@@ -54,24 +76,28 @@ void prepareMovedWindow(FormOnSubstitutes& w)
 
 const std::vector<ProcedureJournal>& journalsOnAMovedWindow()
 {
-    // 1 + 256 * 2 + 65536 * 3 = 197121; the pairs stay "14", "60", "8E" until a change.
+    // The bars show (1, 2, 3); the stored pairs stay the start colour's until a change procedure
+    // stores its own channel's.
+    const auto moved = [](std::initializer_list<int> pairs) {
+        return makeRgb(expectedOutputs(1, 2, 3), codeOfPairs(pairs));
+    };
+    const auto start = [] {
+        return makeRgb(startOutputs(), codeOfPairs({ startRed, startGreen, startBlue }));
+    };
     static const std::vector<ProcedureJournal> journals {
-        { "makeRGB", makeRgb("197121", "1,2,3", "#14608E") },
-        { "About_Click", { std::string(showNotice) } },
+        { "makeRGB", moved({ startRed, startGreen, startBlue }) },
+        { "About_Click", { showNotice() } },
         { "Form_Load",
-            joined({ { "scrR.setValue(20)", "scrG.setValue(96)", "scrB.setValue(142)" },
-                { "scrR.value" }, makeRgb("9330708", "20,96,142", "#14608E"), //
-                { "scrG.value" }, makeRgb("9330708", "20,96,142", "#14608E"), //
-                { "scrB.value" }, makeRgb("9330708", "20,96,142", "#14608E"), //
-                makeRgb("9330708", "20,96,142", "#14608E"), { std::string(showNotice) } }) },
-        { "hrxTEXT_Click", copy("txtHex", "#14608E") },
-        { "rgbTEXT_Click", copy("txtRGB", "20,96,142") },
-        { "scrR_Change", joined({ { "scrR.value" }, makeRgb("197121", "1,2,3", "#01608E") }) },
-        { "scrR_Scroll", joined({ { "scrR.value" }, makeRgb("197121", "1,2,3", "#01608E") }) },
-        { "scrG_Change", joined({ { "scrG.value" }, makeRgb("197121", "1,2,3", "#14028E") }) },
-        { "scrG_Scroll", joined({ { "scrG.value" }, makeRgb("197121", "1,2,3", "#14028E") }) },
-        { "scrB_Change", joined({ { "scrB.value" }, makeRgb("197121", "1,2,3", "#146003") }) },
-        { "scrB_Scroll", joined({ { "scrB.value" }, makeRgb("197121", "1,2,3", "#146003") }) },
+            joined({ setStartColor(), { "scrR.value" }, start(), { "scrG.value" }, start(),
+                { "scrB.value" }, start(), start(), { showNotice() } }) },
+        { "hrxTEXT_Click", copy("txtHex", expected::startCode) },
+        { "rgbTEXT_Click", copy("txtRGB", expected::startTriple) },
+        { "scrR_Change", joined({ { "scrR.value" }, moved({ 1, startGreen, startBlue }) }) },
+        { "scrR_Scroll", joined({ { "scrR.value" }, moved({ 1, startGreen, startBlue }) }) },
+        { "scrG_Change", joined({ { "scrG.value" }, moved({ startRed, 2, startBlue }) }) },
+        { "scrG_Scroll", joined({ { "scrG.value" }, moved({ startRed, 2, startBlue }) }) },
+        { "scrB_Change", joined({ { "scrB.value" }, moved({ startRed, startGreen, 3 }) }) },
+        { "scrB_Scroll", joined({ { "scrB.value" }, moved({ startRed, startGreen, 3 }) }) },
     };
     return journals;
 }

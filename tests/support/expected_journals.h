@@ -17,7 +17,8 @@ using JournalEntries = std::vector<std::string>;
 
 // Form_Load on a new window whose bars do not notify: the start colour set, the three change
 // procedures in the order red, green, blue (each storing its pair before makeRGB, so the code
-// grows "#14", "#1460", "#14608E"), makeRGB once more, then the notice.
+// grows by one pair at a time up to the start colour's hex code), makeRGB once more, then the
+// notice.
 JournalEntries formLoadOnANewWindow();
 
 // A started window whose bars were then moved to (1, 2, 3) without notifying, with the notice

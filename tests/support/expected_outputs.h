@@ -11,6 +11,7 @@
 #include "support/expected_values.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,19 @@ ExpectedOutputs expectedOutputs(int red, int green, int blue);
 
 // One of the printf formats of expected_values.txt that take three channel values, applied.
 std::string formatted(std::string_view format, int red, int green, int blue);
+// One that takes a text (%s), applied: the news of a copy of that text.
+std::string formatted(std::string_view format, std::string_view text);
+
+// One channel's hexadecimal pair (expected::pairFormat).
+std::string pair(int value);
+// What the hex code has before its pairs: expected::codeFormat up to its first conversion.
+std::string codeLeadIn();
+// The hex code as the window module builds it from the pairs it has stored so far: the lead-in,
+// then the pairs in order.
+std::string codeOfPairs(std::initializer_list<int> values);
+
+// What a screen reader is told of the swatch showing a colour (expected::swatchDescriptionFormat).
+std::string swatchDescription(int red, int green, int blue);
 
 // The colour every start begins on, and the notice Form_Load shows, as the design gives them.
 struct StartColor {
@@ -38,17 +52,22 @@ inline constexpr std::string_view notice = expected::notice;
 // The outputs of the start colour, as expected_values.txt writes them out by hand.
 ExpectedOutputs startOutputs();
 
-// Where each label that takes clicks lies, in pixels of the client area at 96 dots per inch,
-// written out by hand from the layout's twips (15 to a pixel).
+// Where each label lies, in pixels of the client area at 96 dots per inch, written out by hand
+// from the layout's twips (15 to a pixel). A test of clicks takes the labels that take them from
+// the description's rows and their areas from here.
 struct PixelArea {
     const char* control;
     int left, top, width, height;
 };
 
-inline constexpr PixelArea pressableAreas[] = {
+inline constexpr PixelArea labelAreas[] = {
     { "rgbTEXT", 8, 96, 73, 17 }, // 120, 1440, 1095, 255 twips
     { "hrxTEXT", 8, 128, 73, 17 }, // 120, 1920, 1095, 255
     { "About", 8, 152, 225, 17 }, // 120, 2280, 3375, 255
+    { "lblColor", 200, 8, 65, 65 }, // 3000, 120, 975, 975
+    { "lblR", 8, 8, 17, 17 }, // 120, 120, 255, 255
+    { "lblG", 8, 32, 17, 17 }, // 120, 480, 255, 255
+    { "lblB", 8, 56, 17, 17 }, // 120, 840, 255, 255
 };
 
 // The program's own times, as the design gives them: the news of a copy shows for 1.5 s, and

@@ -13,7 +13,7 @@ _FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "expected_value
 
 def _load():
     values = {}
-    with open(_FILE, encoding="ascii") as lines:
+    with open(_FILE, encoding="utf-8") as lines:
         for line in lines:
             line = line.rstrip("\n")
             if not line or line.startswith("#"):

@@ -2,7 +2,7 @@
 #pragma once
 
 // The record shared by all substitutes of one window: every operation that succeeded, in order,
-// as "txtHex.setText(#14608E)", so the order of calls across controls can be checked.
+// as "txtHex.setText(<the text set>)", so the order of calls across controls can be checked.
 
 #include <string>
 #include <vector>

@@ -38,7 +38,9 @@ QImage differencePicture(const QImage& drawn, const QImage& reference)
 
 QString pictureName(const char* state, double devicePixelRatio)
 {
-    return QStringLiteral("%1@%2x.png").arg(QString::fromUtf8(state)).arg(devicePixelRatio);
+    // "notice-hidden@1.5x.png"
+    return QString::fromUtf8(state) + u'@' + QString::number(devicePixelRatio)
+        + QStringLiteral("x.png");
 }
 
 bool makingReferences()

@@ -36,7 +36,7 @@ def guarded():
         if "%" in value or value.isdigit() or value.isalpha() or len(value) < 6:
             continue
         # A code is the code in either case; a text only as the program writes it, so prose
-        # such as "the hex code" is not the name "Hex code".
+        # that says "the hex code" does not spell the field's name.
         is_code = re.fullmatch(r"#?[0-9A-Fa-f]*[0-9][0-9A-Fa-f]*", value) is not None
         rules.append((f"{name} ({value})",
                       re.compile(re.escape(value), re.IGNORECASE if is_code else 0)))

@@ -2,42 +2,71 @@
 #include "support/user_texts.h"
 
 #include <stdexcept>
-#include <string>
+#include <vector>
 
 namespace testing_support {
 
 namespace {
 
-constexpr std::string_view channelValues = "0 to 255";
+using namespace expected;
 
-constexpr ControlTexts atStart[] = {
-    { "scrR", "", "", "Red", channelValues },
-    { "scrG", "", "", "Green", channelValues },
-    { "scrB", "", "", "Blue", channelValues },
-    { "lblColor", "", "", "Colour swatch", "Red 20, green 96, blue 142 (#14608E)" },
-    { "lblR", "R", "", "Red", "" },
-    { "lblG", "G", "", "Green", "" },
-    { "lblB", "B", "", "Blue", "" },
-    { "txtRGB", "", "", "RGB value", "Red, green and blue, each from 0 to 255" },
-    { "txtHex", "", "", "Hex code", "Red, green and blue as hexadecimal pairs" },
-    { "rgbTEXT", "RGB | Copy ->", "Click to copy RGB", "Copy RGB", "20,96,142" },
-    { "hrxTEXT", "HEX | Copy ->", "Click to copy HEX", "Copy hex code", "#14608E" },
-    { "About", texts::notice, "", texts::notice, "Shows or hides the notice" },
-};
+const std::vector<ControlTexts>& atStart()
+{
+    static const std::vector<ControlTexts> rows = [] {
+        const std::string none;
+        const auto text = [](std::string_view value) { return std::string(value); };
+        const std::string start = swatchDescription(startRed, startGreen, startBlue);
+        return std::vector<ControlTexts> {
+            { "scrR", none, none, text(redName), text(channelValues) },
+            { "scrG", none, none, text(greenName), text(channelValues) },
+            { "scrB", none, none, text(blueName), text(channelValues) },
+            { "lblColor", none, none, text(swatchName), start },
+            { "lblR", text(redLetter), none, text(redName), none },
+            { "lblG", text(greenLetter), none, text(greenName), none },
+            { "lblB", text(blueLetter), none, text(blueName), none },
+            { "txtRGB", none, none, text(rgbFieldName), text(rgbFieldDescription) },
+            { "txtHex", none, none, text(hexFieldName), text(hexFieldDescription) },
+            { "rgbTEXT", text(rgbCaption), text(rgbToolTip), text(rgbCopyName), text(startTriple) },
+            { "hrxTEXT", text(hexCaption), text(hexToolTip), text(hexCopyName), text(startCode) },
+            { "About", text(expected::notice), none, text(expected::notice),
+                text(noticeDescription) },
+        };
+    }();
+    return rows;
+}
 
 } // namespace
 
 std::span<const ControlTexts> controlTextsAtStart()
 {
-    return atStart;
+    return atStart();
 }
 
 const ControlTexts& controlTextsAtStart(std::string_view control)
 {
-    for (const ControlTexts& row : atStart)
+    for (const ControlTexts& row : atStart())
         if (row.control == control)
             return row;
     throw std::logic_error("no texts for " + std::string(control));
 }
+
+namespace texts {
+
+std::string newsOfHexCopy()
+{
+    return formatted(expected::copiedNews, expected::startCode);
+}
+
+std::string newsOfRgbCopy()
+{
+    return formatted(expected::copiedNews, expected::startTriple);
+}
+
+std::string newsOfHexOffer()
+{
+    return formatted(expected::offeredNews, expected::startCode);
+}
+
+} // namespace texts
 
 } // namespace testing_support

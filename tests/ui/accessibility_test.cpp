@@ -6,6 +6,7 @@
 // follows its colour; the copy labels and the notice are buttons whose press action runs the same
 // procedure as a click.
 
+#include "support/expected_outputs.h"
 #include "support/user_texts.h"
 #include "ui/widgets/copy_news.h"
 #include "window_fixture.h"
@@ -17,13 +18,20 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
+using testing_support::expectedOutputs;
+using testing_support::ExpectedOutputs;
+using testing_support::qtText;
 using testing_support::StartedWindow;
+namespace expected = testing_support::expected;
 
 class Accessibility : public StartedWindow {
 protected:
@@ -63,9 +71,28 @@ protected:
 };
 
 struct Exposed {
-    const char* control;
+    std::string control;
     QAccessible::Role role;
 };
+
+// Every control of the description with the role its row gives it: a label a screen reader may
+// press (one with a Press row) is a button, any other label static text, a bar a scroll bar, a
+// field editable text.
+std::vector<Exposed> exposedControls()
+{
+    std::vector<Exposed> exposed;
+    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
+        QAccessible::Role role = QAccessible::StaticText;
+        if (control->kind == ui::ControlKind::ScrollBar)
+            role = QAccessible::ScrollBar;
+        else if (control->kind == ui::ControlKind::TextBox)
+            role = QAccessible::EditableText;
+        else if (testing_support::eventRow(*control, ui::Notification::Press))
+            role = QAccessible::Button;
+        exposed.push_back({ std::string(control->name), role });
+    }
+    return exposed;
+}
 
 void PrintTo(const Exposed& e, std::ostream* os)
 {
@@ -78,25 +105,18 @@ class ExposedControls : public Accessibility, public testing::WithParamInterface
 TEST_P(ExposedControls, HaveTheirRoleNameDescriptionAndActions)
 {
     const Exposed& e = GetParam();
+    const char* control = e.control.c_str();
     const auto& texts = testing_support::controlTextsAtStart(e.control);
-    EXPECT_EQ(accessible(e.control).role(), e.role);
-    EXPECT_EQ(name(e.control).toStdString(), texts.accessibleName);
-    EXPECT_EQ(description(e.control).toStdString(), texts.accessibleDescription);
+    EXPECT_EQ(accessible(control).role(), e.role);
+    EXPECT_EQ(name(control).toStdString(), texts.accessibleName);
+    EXPECT_EQ(description(control).toStdString(), texts.accessibleDescription);
     // Exactly the buttons can be pressed; nothing else offers the action.
-    EXPECT_EQ(actions(e.control).contains(QAccessibleActionInterface::pressAction()),
+    EXPECT_EQ(actions(control).contains(QAccessibleActionInterface::pressAction()),
         e.role == QAccessible::Button);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwelveControls, ExposedControls,
-    testing::Values(Exposed { "scrR", QAccessible::ScrollBar },
-        Exposed { "scrG", QAccessible::ScrollBar }, Exposed { "scrB", QAccessible::ScrollBar },
-        Exposed { "lblColor", QAccessible::StaticText },
-        Exposed { "lblR", QAccessible::StaticText }, Exposed { "lblG", QAccessible::StaticText },
-        Exposed { "lblB", QAccessible::StaticText },
-        Exposed { "txtRGB", QAccessible::EditableText },
-        Exposed { "txtHex", QAccessible::EditableText }, Exposed { "rgbTEXT", QAccessible::Button },
-        Exposed { "hrxTEXT", QAccessible::Button }, Exposed { "About", QAccessible::Button }),
-    [](const auto& testCase) { return std::string(testCase.param.control); });
+INSTANTIATE_TEST_SUITE_P(EveryControl, ExposedControls, testing::ValuesIn(exposedControls()),
+    [](const auto& testCase) { return testCase.param.control; });
 
 TEST_F(Accessibility, EveryControlIsNamedAlsoWithTheNoticeHidden)
 {
@@ -107,7 +127,7 @@ TEST_F(Accessibility, EveryControlIsNamedAlsoWithTheNoticeHidden)
         SCOPED_TRACE(controlName);
         EXPECT_FALSE(name(controlName.c_str()).isEmpty());
     }
-    EXPECT_EQ(name("About"), "Notice");
+    EXPECT_EQ(name("About"), qtText(expected::hiddenNoticeName));
 }
 
 TEST_F(Accessibility, ReadsTheControlsInTabOrder)
@@ -117,16 +137,20 @@ TEST_F(Accessibility, ReadsTheControlsInTabOrder)
     QStringList names;
     for (int i = 0; i < root->childCount(); ++i)
         names << root->child(i)->text(QAccessible::Name);
-    const QStringList expected { "Red", "Green", "Blue", "Colour swatch", "Red", "Green", "Blue",
-        "RGB value", "Hex code", "Copy hex code", "Copy RGB", "Released into the public domain." };
-    EXPECT_EQ(names, expected);
+    QStringList inTabOrder;
+    for (std::string_view text : { expected::redName, expected::greenName, expected::blueName,
+             expected::swatchName, expected::redName, expected::greenName, expected::blueName,
+             expected::rgbFieldName, expected::hexFieldName, expected::hexCopyName,
+             expected::rgbCopyName, expected::notice })
+        inTabOrder << qtText(text);
+    EXPECT_EQ(names, inTabOrder);
 }
 
 struct Letter {
     const char* letter;
     const char* bar;
-    const char* caption;
-    const char* name;
+    std::string_view caption;
+    std::string_view name;
 };
 
 void PrintTo(const Letter& l, std::ostream* os)
@@ -148,28 +172,35 @@ TEST_P(LetterLabels, TieEachLetterToItsBarUnderTheBarsName)
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->object(), letter.object());
     // The letter still shows its caption; a screen reader reads it as the bar's name, the same
-    // as the bar's own, so "Red scroll bar" is read once, not "R Red scroll bar".
-    EXPECT_EQ(caption(l.letter), l.caption);
-    EXPECT_EQ(name(l.letter), l.name);
-    EXPECT_EQ(name(l.bar), l.name);
+    // as the bar's own, so the bar's name and role are read once, not after the letter.
+    EXPECT_EQ(caption(l.letter), qtText(l.caption));
+    EXPECT_EQ(name(l.letter), qtText(l.name));
+    EXPECT_EQ(name(l.bar), qtText(l.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeBars, LetterLabels,
-    testing::Values(Letter { "lblR", "scrR", "R", "Red" }, Letter { "lblG", "scrG", "G", "Green" },
-        Letter { "lblB", "scrB", "B", "Blue" }),
+    testing::Values(Letter { "lblR", "scrR", expected::redLetter, expected::redName },
+        Letter { "lblG", "scrG", expected::greenLetter, expected::greenName },
+        Letter { "lblB", "scrB", expected::blueLetter, expected::blueName }),
     [](const auto& testCase) { return std::string(testCase.param.letter); });
 
 TEST_F(Accessibility, OtherLabelsLabelNothing)
 {
-    for (const char* control : { "lblColor", "rgbTEXT", "hrxTEXT", "About" }) {
-        SCOPED_TRACE(control);
-        EXPECT_TRUE(accessible(control).relations(QAccessible::Labelled).isEmpty());
+    int others = 0;
+    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
+        if (control->kind != ui::ControlKind::Label || control->labels)
+            continue;
+        const std::string name(control->name);
+        SCOPED_TRACE(name);
+        ++others;
+        EXPECT_TRUE(accessible(name.c_str()).relations(QAccessible::Labelled).isEmpty());
     }
+    EXPECT_GT(others, 0);
 }
 
 struct FieldText {
     const char* field;
-    const char* value;
+    std::string_view value;
 };
 
 void PrintTo(const FieldText& f, std::ostream* os)
@@ -185,7 +216,7 @@ TEST_P(FieldTexts, ReadAsOneRunEachCharacterWhereItIsDrawn)
     QAccessibleInterface& field = accessible(f.field);
     QAccessibleTextInterface* text = field.textInterface();
     ASSERT_NE(text, nullptr);
-    const QString value = QString::fromLatin1(f.value);
+    const QString value = qtText(f.value);
     ASSERT_EQ(text->characterCount(), value.size());
     EXPECT_EQ(text->text(0, text->characterCount()), value);
     EXPECT_TRUE(field.state().readOnly);
@@ -252,7 +283,7 @@ TEST_P(FieldTexts, APointOutsideTheFieldIsAtNoCharacter)
 // and after each offset, as a screen reader reviews a field.
 TEST_P(FieldTexts, GiveExactlyThePieceAskedForWhereverItStarts)
 {
-    const std::string value = GetParam().value;
+    const std::string value(GetParam().value);
     QAccessibleTextInterface* text = accessible(GetParam().field).textInterface();
     ASSERT_NE(text, nullptr);
     const int count = static_cast<int>(value.size());
@@ -304,7 +335,7 @@ TEST_P(FieldTexts, BoxEachCharacterToThePixel)
     const QWidget& field = widget(f.field);
     const QPoint corner = field.mapToGlobal(QPoint(0, 0));
     const QFontMetrics metrics(field.font());
-    const QString value = QString::fromLatin1(f.value);
+    const QString value = qtText(f.value);
     const int inside = field.height() - 2 * frame;
     const int top = corner.y() + frame + (inside - metrics.height() + 1) / 2;
     for (int at = 0; at < value.size(); ++at) {
@@ -319,15 +350,17 @@ TEST_P(FieldTexts, BoxEachCharacterToThePixel)
     EXPECT_EQ(text->characterRect(static_cast<int>(value.size())), QRect());
 }
 INSTANTIATE_TEST_SUITE_P(TwoFields, FieldTexts,
-    testing::Values(FieldText { "txtRGB", "20,96,142" }, FieldText { "txtHex", "#14608E" }),
+    testing::Values(
+        FieldText { "txtRGB", expected::startTriple }, FieldText { "txtHex", expected::startCode }),
     [](const auto& testCase) { return std::string(testCase.param.field); });
 
 // The piece of a field's value before, at or after an offset, as a screen reader asks for it
 // while it reads by character, word or line. Worked out by hand for the start colour: a hex
 // code is a '#', which begins no word, and one word; a triple is one word, since a comma
 // between digits joins them; a sentence or a line is the whole value. An offset of -1 is the
-// end of the value, -2 the caret; past the end there is no piece. A question of these once made
-// the window stop answering for good (the word at the '#', the word after the last).
+// end of the value, -2 the caret; past the end there is no piece. The piece's text is the
+// field's value from start to end (none for -1). A question of these once made the window stop
+// answering for good (the word at the '#', the word after the last).
 enum class Side { Before, At, After };
 
 struct TextPiece {
@@ -335,7 +368,6 @@ struct TextPiece {
     QAccessible::TextBoundaryType boundary;
     Side side;
     int offset;
-    const char* text;
     int start;
     int end;
 };
@@ -382,7 +414,9 @@ TEST_P(FieldPieces, AreTheCharactersWordsAndLinesAroundTheOffset)
         piece = text->textAfterOffset(p.offset, p.boundary, &start, &end);
         break;
     }
-    EXPECT_EQ(piece, QString::fromLatin1(p.text));
+    const QString value = qtText(
+        std::string_view(p.field) == "txtHex" ? expected::startCode : expected::startTriple);
+    EXPECT_EQ(piece, p.start < 0 ? QString() : value.mid(p.start, p.end - p.start));
     EXPECT_EQ(start, p.start);
     EXPECT_EQ(end, p.end);
 }
@@ -394,33 +428,33 @@ constexpr auto Line = QAccessible::LineBoundary;
 
 INSTANTIATE_TEST_SUITE_P(StartColor, FieldPieces,
     testing::Values( //
-        TextPiece { "txtHex", Word, Side::At, 0, "#", 0, 1 },
-        TextPiece { "txtHex", Word, Side::At, 1, "14608E", 1, 7 },
-        TextPiece { "txtHex", Word, Side::At, 6, "14608E", 1, 7 },
-        TextPiece { "txtHex", Word, Side::At, 7, "", 7, 7 },
-        TextPiece { "txtHex", Word, Side::At, -1, "", 7, 7 },
-        TextPiece { "txtHex", Word, Side::At, -2, "14608E", 1, 7 },
-        TextPiece { "txtHex", Word, Side::After, 0, "14608E", 1, 7 },
-        TextPiece { "txtHex", Word, Side::After, 3, "", 7, 7 },
-        TextPiece { "txtHex", Word, Side::Before, 0, "", 0, 0 },
-        TextPiece { "txtHex", Word, Side::Before, 3, "#", 0, 1 },
-        TextPiece { "txtHex", Word, Side::Before, 7, "14608E", 1, 7 },
-        TextPiece { "txtHex", Char, Side::At, 0, "#", 0, 1 },
-        TextPiece { "txtHex", Char, Side::At, 6, "E", 6, 7 },
-        TextPiece { "txtHex", Char, Side::At, -2, "4", 2, 3 },
-        TextPiece { "txtHex", Char, Side::Before, 1, "#", 0, 1 },
-        TextPiece { "txtHex", Char, Side::After, 6, "", 7, 7 },
-        TextPiece { "txtHex", Line, Side::At, 0, "#14608E", 0, 7 },
-        TextPiece { "txtHex", Word, Side::At, 8, "", -1, -1 },
-        TextPiece { "txtRGB", Word, Side::At, 0, "20,96,142", 0, 9 },
-        TextPiece { "txtRGB", Word, Side::At, 5, "20,96,142", 0, 9 },
-        TextPiece { "txtRGB", Word, Side::After, 0, "", 9, 9 },
-        TextPiece { "txtRGB", Word, Side::Before, 9, "20,96,142", 0, 9 },
-        TextPiece { "txtRGB", Char, Side::At, 2, ",", 2, 3 },
-        TextPiece { "txtRGB", Sentence, Side::At, 4, "20,96,142", 0, 9 },
-        TextPiece { "txtRGB", Line, Side::At, 9, "", 9, 9 },
-        TextPiece { "txtRGB", Line, Side::Before, 9, "20,96,142", 0, 9 },
-        TextPiece { "txtRGB", Line, Side::At, -3, "", -1, -1 }),
+        TextPiece { "txtHex", Word, Side::At, 0, 0, 1 },
+        TextPiece { "txtHex", Word, Side::At, 1, 1, 7 },
+        TextPiece { "txtHex", Word, Side::At, 6, 1, 7 },
+        TextPiece { "txtHex", Word, Side::At, 7, 7, 7 },
+        TextPiece { "txtHex", Word, Side::At, -1, 7, 7 },
+        TextPiece { "txtHex", Word, Side::At, -2, 1, 7 },
+        TextPiece { "txtHex", Word, Side::After, 0, 1, 7 },
+        TextPiece { "txtHex", Word, Side::After, 3, 7, 7 },
+        TextPiece { "txtHex", Word, Side::Before, 0, 0, 0 },
+        TextPiece { "txtHex", Word, Side::Before, 3, 0, 1 },
+        TextPiece { "txtHex", Word, Side::Before, 7, 1, 7 },
+        TextPiece { "txtHex", Char, Side::At, 0, 0, 1 },
+        TextPiece { "txtHex", Char, Side::At, 6, 6, 7 },
+        TextPiece { "txtHex", Char, Side::At, -2, 2, 3 },
+        TextPiece { "txtHex", Char, Side::Before, 1, 0, 1 },
+        TextPiece { "txtHex", Char, Side::After, 6, 7, 7 },
+        TextPiece { "txtHex", Line, Side::At, 0, 0, 7 },
+        TextPiece { "txtHex", Word, Side::At, 8, -1, -1 },
+        TextPiece { "txtRGB", Word, Side::At, 0, 0, 9 },
+        TextPiece { "txtRGB", Word, Side::At, 5, 0, 9 },
+        TextPiece { "txtRGB", Word, Side::After, 0, 9, 9 },
+        TextPiece { "txtRGB", Word, Side::Before, 9, 0, 9 },
+        TextPiece { "txtRGB", Char, Side::At, 2, 2, 3 },
+        TextPiece { "txtRGB", Sentence, Side::At, 4, 0, 9 },
+        TextPiece { "txtRGB", Line, Side::At, 9, 9, 9 },
+        TextPiece { "txtRGB", Line, Side::Before, 9, 0, 9 },
+        TextPiece { "txtRGB", Line, Side::At, -3, -1, -1 }),
     pieceName);
 
 TEST_F(Accessibility, TheWindowIsAFrameNamedByItsTitle)
@@ -428,13 +462,25 @@ TEST_F(Accessibility, TheWindowIsAFrameNamedByItsTitle)
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->role(), QAccessible::Window);
-    EXPECT_EQ(root->text(QAccessible::Name), "Quorvell Tintwell 1.0");
+    EXPECT_EQ(root->text(QAccessible::Name), qtText(expected::title));
 }
 
 struct Channel {
     const char* bar;
-    int start;
-    const char* tripleAt200;
+    int channel; // 0 red, 1 green, 2 blue
+
+    int start() const
+    {
+        return std::array { expected::startRed, expected::startGreen,
+            expected::startBlue }[static_cast<std::size_t>(channel)];
+    }
+    // The start colour's triple with this channel at 200.
+    std::string tripleAt200() const
+    {
+        std::array colour { expected::startRed, expected::startGreen, expected::startBlue };
+        colour[static_cast<std::size_t>(channel)] = 200;
+        return expectedOutputs(colour[0], colour[1], colour[2]).triple;
+    }
 };
 
 void PrintTo(const Channel& c, std::ostream* os)
@@ -449,7 +495,7 @@ TEST_P(ChannelValues, ReportTheBarAndSettingOneRunsItsChange)
     const Channel& c = GetParam();
     EXPECT_EQ(value(c.bar).minimumValue().toInt(), 0);
     EXPECT_EQ(value(c.bar).maximumValue().toInt(), 255);
-    EXPECT_EQ(value(c.bar).currentValue().toInt(), c.start);
+    EXPECT_EQ(value(c.bar).currentValue().toInt(), c.start());
 
     // Moved by a key, as a user would: the interface reads the bar, not a copy.
     widget(c.bar).setFocus();
@@ -460,19 +506,18 @@ TEST_P(ChannelValues, ReportTheBarAndSettingOneRunsItsChange)
     value(c.bar).setCurrentValue(200);
     EXPECT_EQ(bar(c.bar).value(), 200);
     EXPECT_EQ(value(c.bar).currentValue().toInt(), 200);
-    EXPECT_EQ(fieldText("txtRGB"), c.tripleAt200);
+    EXPECT_EQ(fieldText("txtRGB"), qtText(c.tripleAt200()));
     EXPECT_TRUE(reports.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeBars, ChannelValues,
-    testing::Values(Channel { "scrR", 20, "200,96,142" }, Channel { "scrG", 96, "20,200,142" },
-        Channel { "scrB", 142, "20,96,200" }),
+    testing::Values(Channel { "scrR", 0 }, Channel { "scrG", 1 }, Channel { "scrB", 2 }),
     [](const auto& testCase) { return std::string(testCase.param.bar); });
 
 TEST_F(Accessibility, SwatchDescriptionFollowsEveryChange)
 {
     value("scrG").setCurrentValue(200);
-    EXPECT_EQ(description("lblColor"), "Red 20, green 200, blue 142 (#14C88E)");
+    EXPECT_EQ(description("lblColor"), qtText(testing_support::swatchDescription(20, 200, 142)));
 
     // While a thumb is dragged, the scroll procedure repaints the swatch at every step.
     const QPoint thumb = partOf("scrB", QStyle::SC_ScrollBarSlider).center();
@@ -482,16 +527,19 @@ TEST_F(Accessibility, SwatchDescriptionFollowsEveryChange)
     ASSERT_TRUE(bar("scrB").isSliderDown());
     const int blue = bar("scrB").value();
     ASSERT_LT(blue, 142);
-    EXPECT_EQ(description("lblColor"),
-        QStringLiteral("Red 20, green 200, blue %1 (#14C8%2)")
-            .arg(blue)
-            .arg(QString::asprintf("%02X", blue)));
+    EXPECT_EQ(description("lblColor"), qtText(testing_support::swatchDescription(20, 200, blue)));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, thumb - QPoint(40, 0));
 }
 
 struct Copy {
     const char* label;
-    const char* text; // after green is set to 255
+    std::string ExpectedOutputs::*output; // what it copies: the triple or the code
+
+    // What it copies after green is set to 255.
+    QString text() const
+    {
+        return qtText(expectedOutputs(expected::startRed, 255, expected::startBlue).*output);
+    }
 };
 
 void PrintTo(const Copy& c, std::ostream* os)
@@ -508,9 +556,9 @@ TEST_P(PressToCopy, PutsTheFieldTextOnTheClipboard)
     value("scrG").setCurrentValue(255);
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     // The description always tells what a press would copy.
-    EXPECT_EQ(description(c.label), c.text);
+    EXPECT_EQ(description(c.label), c.text());
     press(c.label);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.text());
     EXPECT_TRUE(reports.empty());
 
     // The same news as a click gives, as a notification, which a screen reader speaks when it
@@ -521,22 +569,24 @@ TEST_P(PressToCopy, PutsTheFieldTextOnTheClipboard)
         = QAccessible::queryAccessibleInterface(const_cast<ui::CopyNews*>(&bubble));
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->role(), QAccessible::Notification);
-    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("Copied %1").arg(c.text));
+    EXPECT_EQ(news->text(QAccessible::Name),
+        qtText(testing_support::formatted(expected::copiedNews, c.text().toStdString())));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoLabels, PressToCopy,
-    testing::Values(Copy { "rgbTEXT", "20,255,142" }, Copy { "hrxTEXT", "#14FF8E" }),
+    testing::Values(
+        Copy { "rgbTEXT", &ExpectedOutputs::triple }, Copy { "hrxTEXT", &ExpectedOutputs::code }),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(Accessibility, PressingTheNoticeTogglesItAndRenamesIt)
 {
     press("About");
     EXPECT_EQ(caption("About"), "");
-    EXPECT_EQ(name("About"), "Notice");
+    EXPECT_EQ(name("About"), qtText(expected::hiddenNoticeName));
     EXPECT_EQ(accessible("About").role(), QAccessible::Button);
     press("About");
-    EXPECT_EQ(caption("About"), "Released into the public domain.");
-    EXPECT_EQ(name("About"), "Released into the public domain.");
+    EXPECT_EQ(caption("About"), qtText(expected::notice));
+    EXPECT_EQ(name("About"), qtText(expected::notice));
 }
 
 } // namespace

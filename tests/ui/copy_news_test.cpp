@@ -73,11 +73,11 @@ protected:
     }
 
     // What a screen reader's press brings: the clipboard's report of a copy of the triple,
-    // shown below "RGB | Copy ->", with no input to the window and no activation.
+    // shown below the RGB copy label, with no input to the window and no activation.
     void tellRgbCopyWithoutInput()
     {
-        bubble().tell(QStringLiteral("20,96,142"), ui::CopyNews::How::Copied,
-            window().control<QWidget>("rgbTEXT"));
+        bubble().tell(testing_support::qtText(testing_support::expected::startTriple),
+            ui::CopyNews::How::Copied, window().control<QWidget>("rgbTEXT"));
     }
 
 private:
@@ -114,7 +114,7 @@ TEST_F(CopyNews, ALateCopyOfTheOtherValueShowsBelowItsLabelAtItsWidthForTheWhole
     QTimer* timer = hideTimer();
     ASSERT_NE(timer, nullptr);
     click(rectOf("hrxTEXT").center());
-    expectNewsBelow("hrxTEXT", testing_support::texts::newsOfHexCopy);
+    expectNewsBelow("hrxTEXT", testing_support::texts::newsOfHexCopy());
     const auto shownFor = testing_support::newsShownFor;
     // A third of the time left, as the poll sees it.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -123,7 +123,7 @@ TEST_F(CopyNews, ALateCopyOfTheOtherValueShowsBelowItsLabelAtItsWidthForTheWhole
 
     click(rectOf("rgbTEXT").center());
     ASSERT_TRUE(news().isVisible());
-    expectNewsBelow("rgbTEXT", testing_support::texts::newsOfRgbCopy);
+    expectNewsBelow("rgbTEXT", testing_support::texts::newsOfRgbCopy());
     EXPECT_GT(timer->remainingTime(), (shownFor / 2).count()) << "the time was not renewed";
 }
 
@@ -157,7 +157,7 @@ TEST_P(NewsGoesWithTheWindow, AtOnceAndForGood)
     EXPECT_FALSE(news().isVisible());
     click(rectOf("hrxTEXT").center());
     EXPECT_TRUE(news().isVisible());
-    EXPECT_EQ(news().text(), "Copied #14608E");
+    EXPECT_EQ(news().text(), testing_support::qtText(testing_support::texts::newsOfHexCopy()));
 }
 
 TEST_P(NewsGoesWithTheWindow, AlsoWhenItCameWhileAnotherWindowWasActive)

@@ -2,7 +2,9 @@
 // A failure that leaves a procedure is reported once, in plain words, and the window goes on.
 
 #include "platform/control_error.h"
+#include "support/expected_outputs.h"
 #include "support/failure_plan.h"
+#include "support/user_texts.h"
 #include "ui/window/failure_dialog.h"
 #include "window_fixture.h"
 
@@ -13,6 +15,8 @@
 
 namespace {
 
+using testing_support::expectedOutputs;
+using testing_support::qtText;
 using testing_support::StartedWindow;
 
 TEST_F(StartedWindow, ReportsAControlThatIsGoneAndKeepsWorking)
@@ -27,13 +31,13 @@ TEST_F(StartedWindow, ReportsAControlThatIsGoneAndKeepsWorking)
     EXPECT_EQ(reports[0].interfaceId, "ITextBox");
     EXPECT_EQ(reports[0].operation, "setText");
     // The outputs written before the failing step show the new colour.
-    EXPECT_EQ(fieldText("txtRGB"), "0,96,142");
+    EXPECT_EQ(fieldText("txtRGB"), qtText(expectedOutputs(0, 96, 142).triple));
     EXPECT_EQ(pixelAt(rectOf("lblColor").center()), QColor(0, 96, 142));
 
     click(rectOf("About").center());
     EXPECT_EQ(caption("About"), "");
     click(rectOf("rgbTEXT").center());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,96,142");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(expectedOutputs(0, 96, 142).triple));
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -57,7 +61,7 @@ TEST(NestedChange, AFailureStopsFormLoadAndIsReportedOnceUnderStartUp)
     // blue and the notice were never reached.
     EXPECT_EQ(window.control<QScrollBar>("scrR").value(), 20);
     EXPECT_EQ(window.control<QScrollBar>("scrG").value(), 0);
-    EXPECT_EQ(window.control<QLineEdit>("txtRGB").text(), "20,0,0");
+    EXPECT_EQ(window.control<QLineEdit>("txtRGB").text(), qtText(expectedOutputs(20, 0, 0).triple));
     EXPECT_EQ(window.control<QLineEdit>("txtHex").text(), "");
     EXPECT_EQ(window.control<QLabel>("About").text(), "");
     EXPECT_FALSE(window.form().aboutShown());
@@ -111,7 +115,7 @@ TEST(FailureWording, NamesTheActionAndTheFailingOperation)
 {
     const ui::FailureReport report { "hrxTEXT_Click", "copy the HEX code", "Clipboard",
         "IClipboard", "setText", "the clipboard did not keep the text", -4 };
-    EXPECT_EQ(ui::summarize(report), "Could not copy the HEX code.");
+    EXPECT_EQ(ui::summarize(report), qtText(testing_support::texts::couldNotCopyHex));
     EXPECT_EQ(ui::logLine(report),
         "tintwell: hrxTEXT_Click failed: Clipboard.setText (IClipboard) failed: the clipboard did "
         "not keep the text (status -4)");
@@ -127,7 +131,7 @@ TEST(FailureDialog, OpensOneBoxForARunOfFailures)
         report(failure);
     const auto boxes = parent.findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0]->text(), "Could not update the colour.");
+    EXPECT_EQ(boxes[0]->text(), qtText(testing_support::texts::couldNotUpdate));
     EXPECT_TRUE(boxes[0]->informativeText().contains("txtHex"));
     EXPECT_TRUE(boxes[0]->informativeText().contains("setText"));
     EXPECT_FALSE(boxes[0]->isModal());

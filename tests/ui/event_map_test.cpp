@@ -5,6 +5,7 @@
 // clicks, and nothing else.
 
 #include "support/contrast.h"
+#include "support/designed_inputs.h"
 #include "support/expected_outputs.h"
 #include "support/failure_plan.h"
 #include "support/user_texts.h"
@@ -21,17 +22,39 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
+using testing_support::expectedOutputs;
+using testing_support::qtText;
 using testing_support::StartedWindow;
+namespace expected = testing_support::expected;
+namespace texts = testing_support::texts;
+
+// How the design's list (support/designed_inputs.h) names a row's control and trigger.
+std::string controlName(const ui::EventRow& row)
+{
+    return row.control ? std::string(row.control->name) : "Form";
+}
+
+std::string triggerName(const ui::Trigger& trigger)
+{
+    const std::map<ui::Notification, std::string> kinds { { ui::Notification::Load, "load" },
+        { ui::Notification::Change, "change" }, { ui::Notification::Scroll, "scroll" },
+        { ui::Notification::Click, "click" }, { ui::Notification::Press, "press" } };
+    return trigger.notification == ui::Notification::Keys ? std::string(trigger.keys)
+                                                          : kinds.at(trigger.notification);
+}
 
 // Everything a user can see or paste, to show that an input changed nothing.
 struct Snapshot {
@@ -521,7 +544,7 @@ TEST_F(EventMap, NoticeTogglesAndItsEmptyRectangleStillTakesClicks)
     click(about.center());
     EXPECT_EQ(caption("About"), "");
     click(about.bottomRight() - QPoint(1, 1)); // far from where any text was
-    EXPECT_EQ(caption("About"), "Released into the public domain.");
+    EXPECT_EQ(caption("About"), qtText(expected::notice));
 }
 
 TEST_F(EventMap, DoubleClickOnTheNoticeCountsOnce)
@@ -534,15 +557,16 @@ TEST_F(EventMap, CopyLabelsPutTheFieldTextsOnTheClipboard)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     click(rectOf("rgbTEXT").center());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "20,96,142");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(expected::startTriple));
     click(rectOf("hrxTEXT").center());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(expected::startCode));
 
     pressKey(Qt::Key_End);
+    const auto greenFull = expectedOutputs(expected::startRed, 255, expected::startBlue);
     click(rectOf("hrxTEXT").center());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14FF8E");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(greenFull.code));
     click(rectOf("rgbTEXT").topLeft() + QPoint(1, 1));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "20,255,142");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(greenFull.triple));
 }
 
 TEST_F(EventMap, ACopyIsNewsBesideItsLabelForAWhileThenTheWindowIsAsBefore)
@@ -554,7 +578,7 @@ TEST_F(EventMap, ACopyIsNewsBesideItsLabelForAWhileThenTheWindowIsAsBefore)
 
     click(rectOf("hrxTEXT").center());
     ASSERT_TRUE(bubble.isVisible());
-    EXPECT_EQ(bubble.text(), "Copied #14608E");
+    EXPECT_EQ(bubble.text(), qtText(texts::newsOfHexCopy()));
     // Just below the label, where the eye already is.
     const QPoint labelCorner = window().mapToGlobal(rectOf("hrxTEXT").bottomLeft());
     EXPECT_EQ(bubble.geometry().left(), labelCorner.x());
@@ -564,9 +588,7 @@ TEST_F(EventMap, ACopyIsNewsBesideItsLabelForAWhileThenTheWindowIsAsBefore)
     // Unlike a tooltip it stays when the pointer moves on; a second copy renews it.
     QTest::mouseMove(window().windowHandle(), QPoint(270, 20));
     click(rectOf("rgbTEXT").center());
-    EXPECT_EQ(bubble.text(),
-        QString::fromLatin1(testing_support::texts::newsOfRgbCopy.data(),
-            static_cast<qsizetype>(testing_support::texts::newsOfRgbCopy.size())));
+    EXPECT_EQ(bubble.text(), qtText(texts::newsOfRgbCopy()));
     QTest::qWait(1000);
     EXPECT_TRUE(bubble.isVisible());
 
@@ -594,9 +616,7 @@ TEST_F(EventMap, ASecondCopyLateInTheNewsShowsItsNewsForTheWholeTime)
     QElapsedTimer sinceSecond;
     click(rectOf("rgbTEXT").center());
     sinceSecond.start();
-    EXPECT_EQ(bubble.text(),
-        QString::fromLatin1(testing_support::texts::newsOfRgbCopy.data(),
-            static_cast<qsizetype>(testing_support::texts::newsOfRgbCopy.size())));
+    EXPECT_EQ(bubble.text(), qtText(texts::newsOfRgbCopy()));
     while (bubble.isVisible() && sinceSecond.elapsed() < 10 * shownFor.count())
         QTest::qWait(10);
     EXPECT_FALSE(bubble.isVisible());
@@ -637,55 +657,76 @@ TEST_F(EventMap, ACopyThatAnotherOwnerTakesOverAtOnceIsReportedAndIsNoNews)
     EXPECT_EQ(clipboard->text(), theirs);
 }
 
-// Each notification runs the procedure named after its control and itself ("scrR_Scroll"), so a
-// row bound to another channel's procedure is caught here, not only while a thumb is held. A
-// screen reader's press runs what the click runs. (A key row's procedure has a name of its own.)
+// Each change, scroll and load runs the procedure named after its control and itself
+// ("scrR_Scroll"), so a row bound to another channel's procedure is caught here, not only while
+// a thumb is held. A click or a screen reader's press runs a click procedure of form::procedures:
+// its own control's, or, as another trigger of an existing action, another's ("hrxTEXT_Click"
+// for a control that copies the hex code too); and a press runs what the same control's click
+// runs. (A key row's procedure has a name of its own.)
 TEST(EventRows, RunTheProcedureNamedAfterTheirControlAndNotification)
 {
     const std::map<ui::Notification, std::string> suffixes { { ui::Notification::Load, "_Load" },
         { ui::Notification::Change, "_Change" }, { ui::Notification::Scroll, "_Scroll" },
         { ui::Notification::Click, "_Click" }, { ui::Notification::Press, "_Click" } };
-    for (const ui::EventRow& row : ui::quorvellFormDescription().events) {
+    const auto& description = ui::quorvellFormDescription();
+    for (const ui::EventRow& row : description.events) {
+        const std::string control = controlName(row);
+        SCOPED_TRACE(control + ' ' + triggerName(row.trigger));
+        ASSERT_NE(row.procedure, nullptr);
+        EXPECT_TRUE(row.procedure >= std::begin(form::procedures)
+            && row.procedure < std::end(form::procedures))
+            << "not a row of form::procedures";
         if (row.trigger.notification == ui::Notification::Keys)
             continue;
-        const std::string control = row.control ? std::string(row.control->name) : "Form";
-        EXPECT_EQ(row.procedure->name, control + suffixes.at(row.trigger.notification));
+        const std::string suffix = suffixes.at(row.trigger.notification);
+        const std::string name(row.procedure->name);
+        const bool clickOrPress = row.trigger.notification == ui::Notification::Click
+            || row.trigger.notification == ui::Notification::Press;
+        if (!clickOrPress) {
+            EXPECT_EQ(name, control + suffix);
+            continue;
+        }
+        EXPECT_TRUE(name.size() > suffix.size() && name.ends_with(suffix))
+            << name << " is no click procedure";
+        if (row.trigger.notification == ui::Notification::Press && row.control) {
+            const ui::EventRow* click
+                = testing_support::eventRow(*row.control, ui::Notification::Click, description);
+            if (click) {
+                EXPECT_EQ(row.procedure->name, click->procedure->name)
+                    << "a press runs what the click runs";
+            }
+        }
     }
 }
 
-// The program's event map, row for row: the control ("Form" for the window), the trigger
-// (a notification, or the keys) and the procedure.
-TEST(EventRows, AreTheProgramsEventMap)
+// The program's event map, row for row, and the controls that take the keyboard focus, are the
+// design's (support/designed_inputs.h): the one test of the description's rows against the
+// design's list.
+TEST_F(EventMap, TheDescriptionGivesTheDesignedInputs)
 {
     using Row = std::tuple<std::string, std::string, std::string>;
-    const std::map<ui::Notification, std::string> kinds { { ui::Notification::Load, "load" },
-        { ui::Notification::Change, "change" }, { ui::Notification::Scroll, "scroll" },
-        { ui::Notification::Click, "click" }, { ui::Notification::Press, "press" } };
     std::set<Row> rows;
     for (const ui::EventRow& row : ui::quorvellFormDescription().events) {
-        const std::string control = row.control ? std::string(row.control->name) : "Form";
-        const std::string trigger = row.trigger.notification == ui::Notification::Keys
-            ? std::string(row.trigger.keys)
-            : kinds.at(row.trigger.notification);
+        const std::string control = controlName(row), trigger = triggerName(row.trigger);
         EXPECT_TRUE(rows.emplace(control, trigger, std::string(row.procedure->name)).second)
             << control << ' ' << trigger << " is in the map twice";
     }
-    EXPECT_EQ(rows,
-        (std::set<Row> {
-            { "Form", "load", "Form_Load" },
-            { "scrR", "change", "scrR_Change" },
-            { "scrR", "scroll", "scrR_Scroll" },
-            { "scrG", "change", "scrG_Change" },
-            { "scrG", "scroll", "scrG_Scroll" },
-            { "scrB", "change", "scrB_Change" },
-            { "scrB", "scroll", "scrB_Scroll" },
-            { "rgbTEXT", "click", "rgbTEXT_Click" },
-            { "hrxTEXT", "click", "hrxTEXT_Click" },
-            { "About", "click", "About_Click" },
-            { "rgbTEXT", "press", "rgbTEXT_Click" },
-            { "hrxTEXT", "press", "hrxTEXT_Click" },
-            { "About", "press", "About_Click" },
-        }));
+    std::set<Row> designed;
+    for (const auto& row : testing_support::designedEventMap)
+        designed.emplace(row.control, row.trigger, row.procedure);
+    EXPECT_EQ(rows, designed);
+
+    const auto& focusable = testing_support::takeTheKeyboardFocus;
+    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
+        const std::string name(control->name);
+        const bool designedFocus
+            = std::find(std::begin(focusable), std::end(focusable), name) != std::end(focusable);
+        EXPECT_EQ(window().control<QWidget>(name).focusPolicy() != Qt::NoFocus, designedFocus)
+            << name;
+        // A label that takes a click or a press says so in its row, which the built label reads.
+        const bool pressed = testing_support::eventRow(*control, ui::Notification::Press);
+        EXPECT_EQ(control->pressable, pressed) << name;
+    }
 }
 
 // The news follows the copy the notification made, never an earlier one: here a copy made
@@ -697,12 +738,14 @@ TEST_F(EventMap, OnlyANotificationThatCopiedIsNews)
     EXPECT_FALSE(window().news().isVisible());
     click(rectOf("About").center());
     EXPECT_FALSE(window().news().isVisible());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(expected::startCode));
 }
 
 struct FieldValue {
     const char* field;
-    const char* text;
+    std::string_view value;
+
+    QString text() const { return qtText(value); }
 };
 
 void PrintTo(const FieldValue& f, std::ostream* os)
@@ -718,10 +761,10 @@ TEST_P(WholeValues, ADoubleClickSelectsTheWholeValueForCtrlC)
     doubleClick(rectOf(f.field).center());
     auto& field = window().control<QLineEdit>(f.field);
     EXPECT_TRUE(field.hasFocus());
-    EXPECT_EQ(field.selectedText(), f.text);
+    EXPECT_EQ(field.selectedText(), f.text());
     QTest::keyClick(window().windowHandle(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), f.text);
-    EXPECT_EQ(field.text(), f.text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), f.text());
+    EXPECT_EQ(field.text(), f.text());
 }
 
 // QTest spaces its clicks a double-click interval apart, so the clicks of a triple click are
@@ -751,10 +794,10 @@ TEST_P(WholeValues, ATripleClickSelectsTheWholeValueForCtrlC)
             { QEvent::MouseButtonPress, 1100 }, { QEvent::MouseButtonDblClick, 1100 },
             { QEvent::MouseButtonRelease, 1110 }, { QEvent::MouseButtonPress, 1200 },
             { QEvent::MouseButtonRelease, 1210 } });
-    EXPECT_EQ(field.selectedText(), f.text);
+    EXPECT_EQ(field.selectedText(), f.text());
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     QTest::keyClick(window().windowHandle(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), f.text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), f.text());
 }
 
 TEST_P(WholeValues, APressLongAfterADoubleClickPlacesTheCaret)
@@ -768,7 +811,7 @@ TEST_P(WholeValues, APressLongAfterADoubleClickPlacesTheCaret)
         { { QEvent::MouseButtonPress, 1000 }, { QEvent::MouseButtonRelease, 1010 },
             { QEvent::MouseButtonPress, 1100 }, { QEvent::MouseButtonDblClick, 1100 },
             { QEvent::MouseButtonRelease, 1110 } });
-    ASSERT_EQ(field.selectedText(), f.text);
+    ASSERT_EQ(field.selectedText(), f.text());
     clickSeries(
         field, { { QEvent::MouseButtonPress, late }, { QEvent::MouseButtonRelease, late } });
     EXPECT_EQ(field.selectedText(), "");
@@ -808,7 +851,7 @@ TEST_P(WholeValues, ATripleClickFollowsTheDesktopsDoubleClickTimeAndDistance)
     field.deselect();
     clickSeries(field, { { QEvent::MouseButtonPress, 1800 }, { QEvent::MouseButtonRelease, 1810 } },
         QPoint(20, 0));
-    EXPECT_EQ(field.selectedText(), f.text) << "the desktop's time or distance was not followed";
+    EXPECT_EQ(field.selectedText(), f.text()) << "the desktop's time or distance was not followed";
     // 950 ms after it: a press of its own, which drops the selection.
     doubleClickAt(5000);
     clickSeries(
@@ -817,7 +860,8 @@ TEST_P(WholeValues, ATripleClickFollowsTheDesktopsDoubleClickTimeAndDistance)
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoFields, WholeValues,
-    testing::Values(FieldValue { "txtRGB", "20,96,142" }, FieldValue { "txtHex", "#14608E" }),
+    testing::Values(FieldValue { "txtRGB", expected::startTriple },
+        FieldValue { "txtHex", expected::startCode }),
     [](const auto& testCase) { return std::string(testCase.param.field); });
 
 // A keyboard user sees which bar the keys move: only the focused bar draws the cue.
@@ -861,10 +905,14 @@ TEST_F(EventMap, InputOutsideTheMapChangesNothing)
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     const Snapshot before = snapshot();
 
-    click(rectOf("lblColor").center());
-    click(rectOf("lblR").center());
-    click(rectOf("lblG").center());
-    doubleClick(rectOf("lblB").center());
+    // Every label that no row gives a click, clicked and double-clicked.
+    for (const ui::ControlDescription* control : ui::quorvellFormDescription().controls) {
+        if (control->kind != ui::ControlKind::Label
+            || testing_support::eventRow(*control, ui::Notification::Click))
+            continue;
+        click(rectOf(std::string(control->name).c_str()).center());
+        doubleClick(rectOf(std::string(control->name).c_str()).center());
+    }
     click(QPoint(270, 100)); // bare picture
     click(rectOf("rgbTEXT").center(), Qt::RightButton);
     click(rectOf("About").center(), Qt::MiddleButton);
@@ -886,7 +934,7 @@ TEST_F(EventMap, PressInsideALabelReleasedOutsideIsNoClick)
     QTest::mousePress(handle, Qt::LeftButton, {}, rectOf("About").center());
     QTest::mouseMove(handle, QPoint(270, 100));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(270, 100));
-    EXPECT_EQ(caption("About"), "Released into the public domain.");
+    EXPECT_EQ(caption("About"), qtText(expected::notice));
 }
 
 // A right-to-left session (-reverse, Arabic, Hebrew) leaves the fixed layout and its keys as

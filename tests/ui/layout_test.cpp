@@ -15,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -126,26 +127,38 @@ TEST_F(LayoutRules, LettersBarsAndSwatchShareTheirRows)
 class PressableAreas : public StartedWindow,
                        public testing::WithParamInterface<testing_support::PixelArea> {
 protected:
-    // Whether a click at the point ran the label's procedure: a copy puts its field's text on
-    // the clipboard, the notice turns over.
+    // Whether a click at the point ran the label's procedure: a copy puts a field's text on the
+    // clipboard, the notice turns over.
     bool answers(QPoint point)
     {
-        const char* name = GetParam().control;
-        if (std::string_view(name) == "About") {
-            const QString before = caption("About");
-            click(point);
-            return caption("About") != before;
-        }
+        const QString notice = caption("About");
         QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
         click(point);
-        // The field's text, so the check does not depend on which field it is.
-        return QGuiApplication::clipboard()->text() != QStringLiteral("held before");
+        // Whatever text, so the check does not depend on which field it is.
+        return QGuiApplication::clipboard()->text() != QStringLiteral("held before")
+            || caption("About") != notice;
     }
 };
+
+// The area of every label with a Click row; one written out for no label is empty.
+std::vector<testing_support::PixelArea> clickedAreas()
+{
+    std::vector<testing_support::PixelArea> areas;
+    for (const ui::ControlDescription* control :
+        testing_support::controlsTaking(ui::Notification::Click)) {
+        testing_support::PixelArea area { nullptr, 0, 0, 0, 0 };
+        for (const auto& written : testing_support::labelAreas)
+            if (written.control == control->name)
+                area = written;
+        areas.push_back(area);
+    }
+    return areas;
+}
 
 TEST_P(PressableAreas, AnswerEachCornerAndNotOnePixelBeyond)
 {
     const auto& a = GetParam();
+    ASSERT_NE(a.control, nullptr) << "a label takes clicks whose area labelAreas does not give";
     const int right = a.left + a.width - 1, bottom = a.top + a.height - 1;
     struct Corner {
         QPoint inside, outsideAcross, outsideAlong;
@@ -174,9 +187,11 @@ TEST_P(PressableAreas, AnswerEachCornerAndNotOnePixelBeyond)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeLabels, PressableAreas,
-    testing::ValuesIn(testing_support::pressableAreas),
-    [](const auto& testCase) { return std::string(testCase.param.control); });
+INSTANTIATE_TEST_SUITE_P(LabelsTakingClicks, PressableAreas, testing::ValuesIn(clickedAreas()),
+    [](const auto& testCase) {
+        return testCase.param.control ? std::string(testCase.param.control)
+                                      : "Control" + std::to_string(testCase.index);
+    });
 
 // What the window holds at the moment it is first shown: never empty fields or no notice.
 TEST(StartingWindow, ShowsTheWindowOnlyOnceLoadHasFilledEveryOutput)
@@ -199,13 +214,16 @@ TEST(StartingWindow, ShowsTheWindowOnlyOnceLoadHasFilledEveryOutput)
     window.installEventFilter(&firstShow);
     window.start();
     EXPECT_TRUE(window.isVisible());
+    using testing_support::qtText;
+    namespace expected = testing_support::expected;
     EXPECT_EQ(firstShow.seen,
-        QStringList({ "20,96,142", "#14608E", "Released into the public domain." }));
+        QStringList({ qtText(expected::startTriple), qtText(expected::startCode),
+            qtText(expected::notice) }));
 }
 
 TEST_F(StartedWindow, HasAFixedClientAreaOfThePictureSizeWithoutMaximize)
 {
-    EXPECT_EQ(window().windowTitle(), "Quorvell Tintwell 1.0");
+    EXPECT_EQ(window().windowTitle(), testing_support::qtText(testing_support::expected::title));
     EXPECT_EQ(window().size(), QSize(280, 170));
     EXPECT_EQ(window().minimumSize(), QSize(280, 170));
     EXPECT_EQ(window().maximumSize(), QSize(280, 170));
@@ -270,7 +288,7 @@ TEST_F(StartedWindow, FitsEveryCaptionAndTheWidestFieldTextsInTheirRectangles)
         EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width()) << name;
     }
     auto& field = window().control<QLineEdit>("txtRGB");
-    field.setText(QStringLiteral("255,255,255"));
+    field.setText(testing_support::qtText(testing_support::expectedOutputs(255, 255, 255).triple));
     field.setCursorPosition(0);
     EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()),
         field.width() - 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4);

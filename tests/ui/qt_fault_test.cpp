@@ -218,7 +218,7 @@ TEST(QtFaultDialog, ARunOfFailuresShowsOneNonModalBoxNamingTheControlAndOperatio
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(box.text(), "Could not update the colour.");
+    EXPECT_EQ(box.text(), testing_support::qtText(couldNotUpdate));
     EXPECT_TRUE(box.informativeText().contains("txtHex")) << box.informativeText().toStdString();
     EXPECT_TRUE(box.informativeText().contains("setText")) << box.informativeText().toStdString();
 

@@ -136,29 +136,34 @@ private:
         return part.isEmpty() ? anywhere() : inside(part);
     }
 
-    // The copy label or notice a primary press at `from` released at `to` clicks, if any: the
-    // press goes to the topmost control under it, which keeps the pointer until the release.
-    QWidget* clickedLabel(QPoint from, QPoint to)
+    // The procedure of the Click row of the control a primary press at `from` released at `to`
+    // clicks, if any: the press goes to the topmost control under it, which keeps the pointer
+    // until the release. Which controls take clicks is the description's rows' matter.
+    const form::Procedure* clickedProcedure(QPoint from, QPoint to)
     {
         QWidget* pressed = window().childAt(from);
         if (!pressed || !pressed->geometry().contains(to))
             return nullptr;
-        for (const char* name : { "rgbTEXT", "hrxTEXT", "About" })
-            if (pressed == &window().control<QWidget>(name))
-                return pressed;
+        for (const ui::ControlDescription* control :
+            testing_support::controlsTaking(ui::Notification::Click))
+            if (pressed == &window().control<QWidget>(std::string(control->name)))
+                return testing_support::eventRow(*control, ui::Notification::Click)->procedure;
         return nullptr;
     }
 
-    void expectClick(QWidget* label)
+    // What the design's click procedures do: the notice turns over, or a field's text is copied.
+    void expectClick(const form::Procedure* procedure)
     {
-        if (!label)
+        if (!procedure)
             return;
-        if (label->objectName() == u"About") {
+        if (procedure->name == "About_Click") {
             m_noticeShown = !m_noticeShown;
             ++tally.toggles;
         } else {
             // The field shows the bars' colour before and after: a click on a label moves no bar.
-            m_clipboard = expectedText(label->objectName() == u"rgbTEXT" ? "txtRGB" : "txtHex");
+            ASSERT_TRUE(procedure->name == "rgbTEXT_Click" || procedure->name == "hrxTEXT_Click")
+                << "a click runs " << procedure->name << ", which this test does not know";
+            m_clipboard = expectedText(procedure->name == "rgbTEXT_Click" ? "txtRGB" : "txtHex");
             ++tally.copies;
         }
     }
@@ -176,7 +181,7 @@ private:
             note(what.str());
             QTest::mouseClick(handle, button, {}, at);
             if (button == Qt::LeftButton)
-                expectClick(clickedLabel(at, at));
+                expectClick(clickedProcedure(at, at));
             ++tally.clicks;
         } else if (kind <= 38) {
             // The second press of a double click arrives as a double-click event; it counts once.
@@ -186,7 +191,7 @@ private:
             note(what.str());
             QTest::mouseDClick(handle, button, {}, at);
             if (button == Qt::LeftButton)
-                expectClick(clickedLabel(at, at));
+                expectClick(clickedProcedure(at, at));
             ++tally.doubleClicks;
         } else if (kind <= 58) {
             drag(what);
@@ -236,7 +241,7 @@ private:
         }
         QTest::mouseRelease(handle, button, {}, at);
         if (button == Qt::LeftButton)
-            expectClick(clickedLabel(from, at));
+            expectClick(clickedProcedure(from, at));
         ++tally.drags;
     }
 
@@ -342,10 +347,8 @@ private:
         if (clipboard != m_clipboard)
             problem << "clipboard holds '" << clipboard.toStdString() << "', expected '"
                     << m_clipboard.toStdString() << "'\n";
-        const QString notice = m_noticeShown
-            ? QString::fromUtf8(testing_support::texts::notice.data(),
-                static_cast<qsizetype>(testing_support::texts::notice.size()))
-            : "";
+        const QString notice
+            = m_noticeShown ? testing_support::qtText(testing_support::texts::notice) : QString();
         if (caption("About") != notice)
             problem << "notice reads '" << caption("About").toStdString() << "', expected '"
                     << notice.toStdString() << "'\n";

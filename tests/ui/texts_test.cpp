@@ -85,16 +85,16 @@ TEST_F(UserTexts, ACopyIsNewsOfExactlyWhatWasCopied)
 {
     const ui::CopyNews& news = window().news();
     click(rectOf("hrxTEXT").center());
-    EXPECT_EQ(news.text(), text(texts::newsOfHexCopy));
+    EXPECT_EQ(news.text(), text(texts::newsOfHexCopy()));
     click(rectOf("rgbTEXT").center());
-    EXPECT_EQ(news.text(), text(texts::newsOfRgbCopy));
+    EXPECT_EQ(news.text(), text(texts::newsOfRgbCopy()));
     EXPECT_EQ(accessible("About").text(QAccessible::Name), text(texts::notice));
 
     // A copy the program cannot check is news of an offer only.
     ui::CopyNews offer(window());
-    offer.tell(QStringLiteral("#14608E"), ui::CopyNews::How::Offered,
+    offer.tell(text(testing_support::expected::startCode), ui::CopyNews::How::Offered,
         window().control<QWidget>("hrxTEXT"));
-    EXPECT_EQ(offer.text(), text(texts::newsOfHexOffer));
+    EXPECT_EQ(offer.text(), text(texts::newsOfHexOffer()));
 }
 
 // A refused copy in a window that reports as the program does: one box, one line on standard

@@ -25,7 +25,9 @@
 
 namespace {
 
+using testing_support::qtText;
 using testing_support::StartedWindow;
+namespace expected = testing_support::expected;
 
 const ui::WindowDescription& program()
 {
@@ -69,7 +71,7 @@ private:
 };
 
 // A window of the program's controls whose map also has keys: Ctrl+H copies the hex code as
-// the click on "HEX | Copy ->" does, and Ctrl+N shows or hides the notice, a row of the window
+// the click on the HEX copy label does, and Ctrl+N shows or hides the notice, a row of the window
 // itself.
 class KeyRows : public StartedWindow {
 protected:
@@ -102,7 +104,8 @@ TEST_F(KeyRows, AKeySequenceRunsItsRowsProcedureWhicheverControlHasTheFocus)
         QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
         window().control<QWidget>(focused).setFocus();
         keys(Qt::Key_H, Qt::ControlModifier);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E") << "focus on " << focused;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(expected::startCode))
+            << "focus on " << focused;
     }
     EXPECT_TRUE(reports.empty());
 }
@@ -112,7 +115,7 @@ TEST_F(KeyRows, ACopyByKeysIsNewsBelowTheRowsControl)
     bar("scrG").setFocus();
     keys(Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(window().news().isVisible());
-    EXPECT_EQ(window().news().text().toStdString(), testing_support::texts::newsOfHexCopy);
+    EXPECT_EQ(window().news().text().toStdString(), testing_support::texts::newsOfHexCopy());
     expectNewsBelow("hrxTEXT");
 }
 
@@ -123,7 +126,7 @@ TEST_F(KeyRows, AKeyRowOfTheWindowRunsItsProcedureAndNothingElse)
     keys(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(caption("About"), "");
     keys(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(caption("About"), "Released into the public domain.");
+    EXPECT_EQ(caption("About"), qtText(expected::notice));
     EXPECT_EQ(bar("scrG").value(), testing_support::startColor.green);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), clipboard);
     EXPECT_FALSE(window().news().isVisible());
@@ -175,7 +178,7 @@ TEST_F(KeyRows, OtherKeysRunNothing)
     keys(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     keys(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "held before");
-    EXPECT_EQ(caption("About"), "Released into the public domain.");
+    EXPECT_EQ(caption("About"), qtText(expected::notice));
     expectShows(testing_support::startColor.red, testing_support::startColor.green,
         testing_support::startColor.blue);
 }
@@ -222,10 +225,10 @@ TEST_F(WithoutPressRows, APressRunsNothingAndAClickStillCopies)
     window().control<ui::ClickLabel>("hrxTEXT").press();
     window().control<ui::ClickLabel>("About").press();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "held before");
-    EXPECT_EQ(caption("About"), "Released into the public domain.");
+    EXPECT_EQ(caption("About"), qtText(expected::notice));
     EXPECT_FALSE(window().news().isVisible());
     click(rectOf("hrxTEXT").center());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#14608E");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), qtText(expected::startCode));
 }
 
 TEST_F(StartedWindow, APressOfACopyLabelIsNewsBelowThatLabel)
@@ -239,7 +242,7 @@ TEST_F(StartedWindow, APressOfACopyLabelIsNewsBelowThatLabel)
         EXPECT_GT(window().news().geometry().top(), corner.y()) << label;
         EXPECT_LT(window().news().geometry().top(), corner.y() + 8) << label;
     }
-    EXPECT_EQ(window().news().text().toStdString(), testing_support::texts::newsOfHexCopy);
+    EXPECT_EQ(window().news().text().toStdString(), testing_support::texts::newsOfHexCopy());
 }
 
 // A row that cannot be bound to its control is a mistake of the description: building the

@@ -11,6 +11,25 @@
 
 namespace testing_support {
 
+const ui::EventRow* eventRow(const ui::ControlDescription& control, ui::Notification notification,
+    const ui::WindowDescription& description)
+{
+    for (const ui::EventRow& row : description.events)
+        if (row.control == &control && row.trigger.notification == notification)
+            return &row;
+    return nullptr;
+}
+
+std::vector<const ui::ControlDescription*> controlsTaking(
+    ui::Notification notification, const ui::WindowDescription& description)
+{
+    std::vector<const ui::ControlDescription*> taking;
+    for (const ui::ControlDescription* control : description.controls)
+        if (eventRow(*control, notification, description))
+            taking.push_back(control);
+    return taking;
+}
+
 void StartedWindow::SetUp()
 {
     m_window = std::make_unique<ui::FormWindow>(windowDescription(),

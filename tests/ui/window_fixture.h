@@ -15,9 +15,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
+
+// A text of expected_values.txt, as Qt holds it.
+inline QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the description's rows bind, for the tests of the binding that take their lists from them
+// (support/designed_inputs.h is the design's own list, checked against these rows once).
+// The row of that notification of the control, if it has one.
+const ui::EventRow* eventRow(const ui::ControlDescription& control, ui::Notification notification,
+    const ui::WindowDescription& description = ui::quorvellFormDescription());
+// The controls with a row of that notification, in the description's order of controls.
+std::vector<const ui::ControlDescription*> controlsTaking(ui::Notification notification,
+    const ui::WindowDescription& description = ui::quorvellFormDescription());
 
 class StartedWindow : public testing::Test {
 protected:

@@ -63,7 +63,7 @@ def code(red, green, blue):
 
 
 def swatch_description(red, green, blue):
-    return expected("swatchDescription") % (red, green, blue, code(red, green, blue))
+    return expected("swatchDescriptionFormat") % (red, green, blue, code(red, green, blue))
 
 
 class Failure(Exception):
@@ -221,7 +221,7 @@ def run_checks(app, window_id_of, events, shown):
         if not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE):
             raise Failure(f"{name!r} is not focusable")
     expect(f"description of {GREEN!r}", controls[GREEN].description,
-           expected("channelDescription"))
+           expected("channelValues"))
 
     print("== each bar's letter labels it")
     for name in BARS:
@@ -314,7 +314,7 @@ def run_checks(app, window_id_of, events, shown):
     renamed = ("object:property-change:accessible-name", hidden_name)
     wait_for("the notice to announce its new name", lambda: renamed in events, lambda: events)
     print(f"ok: hidden notice named {hidden_name!r}, announced")
-    expect_told_once(shown, expected("hiddenNews") % hidden_name, controls[RGB_FIELD])
+    expect_told_once(shown, expected("hiddenCaptionNews") % hidden_name, controls[RGB_FIELD])
     press(notice)
     wait_for("the notice to show again", lambda: notice.name == NOTICE, lambda: notice.name)
     print(f"ok: notice shows {NOTICE!r} again")

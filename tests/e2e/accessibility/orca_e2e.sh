@@ -112,7 +112,7 @@ RED_SAID="$(expected redName) scroll bar $START_RED."
 COPIED_RGB=$(expected_format copiedNews "$START_TRIPLE")
 COPIED_HEX=$(expected_format copiedNews "$START_CODE")
 NOTICE_TEXT=$(expected notice)
-NOTICE_HIDDEN=$(expected_format hiddenNews "$(expected hiddenNoticeName)")
+NOTICE_HIDDEN=$(expected_format hiddenCaptionNews "$(expected hiddenNoticeName)")
 
 # Orca's debug file: one line "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text' voice" per utterance.
 # A step marks the end of the file before its input; what Orca says for it comes after the mark.
