@@ -25,7 +25,7 @@ source "$root/tools/setup.sh"
 
 # What the build and the unit tests need; the full run adds the display, desktop and packaging
 # tools its end-to-end tests drive.
-UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev ccache)
+UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev ccache python3)
 # The desktops the end-to-end scenario runs on (tests/e2e/desktops), and the tools it drives
 # them with; breeze is the title bar KWin draws (kwin-wayland alone brings none that loads),
 # fontconfig names the font its title is checked against, and xwayland runs the X11 programs of

@@ -48,10 +48,22 @@ def guarded():
     return rules
 
 
+def tracked_files(root):
+    """The files of the searched folders: git's list in a checkout, else every file there."""
+    listed = subprocess.run(["git", "-C", root, "ls-files", "--", *SEARCHED],
+                            capture_output=True, text=True)
+    if listed.returncode == 0:
+        return listed.stdout.split()
+    files = []
+    for folder in SEARCHED:
+        for top, _, names in os.walk(os.path.join(root, folder)):
+            files += [os.path.relpath(os.path.join(top, name), root) for name in names]
+    return files
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "."
-    files = subprocess.run(["git", "-C", root, "ls-files", "--", *SEARCHED],
-                           check=True, capture_output=True, text=True).stdout.split()
+    files = tracked_files(root)
     rules = guarded()
     if not rules:
         print(f"FAIL: no value of {HOME} is guarded", file=sys.stderr)
