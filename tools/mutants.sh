@@ -12,6 +12,9 @@
 #   bash tools/mutants.sh --only NAME   # one fault (may be repeated)
 #   bash tools/mutants.sh --keep        # leave build-mutants/ for the next run (incremental)
 #
+# A run (not --list nor --check) first installs the Debian packages it needs and are missing,
+# with apt-get, through sudo when not root; it names them before anything else.
+#
 # Which tests a fault can reach: after the baseline, each fault's file is marked newer and Ninja
 # asked which programs of the fast suites it would rebuild (a header reaches every program whose
 # objects include it, as the compiler's depfiles recorded; a change of the build description
@@ -40,9 +43,15 @@ logs="$scratch/logs"
 # The suites run for every fault: everything that needs no display and no packaging, the long
 # random-input runs (label slow) included, since some faults only they catch.
 fast_labels='e2e|desktops|packaging|reliability|bench|performance'
+# What a run installs when missing: Ninja answers which programs a file goes into, ccache makes
+# each fault's second compile (the file put back) and the next run's compiles lookups, jq reads
+# CTest's list of tests.
+packages=(ninja-build ccache jq)
+installs="a run first installs, when missing (apt-get, through sudo when not root): ${packages[*]}"
 
 usage() {
     sed -n '9,13s/^# \{0,3\}//p' "${BASH_SOURCE[0]}" >&2
+    echo "${installs^}" >&2
     exit 2
 }
 
@@ -63,6 +72,10 @@ while (($#)); do
     *) usage ;;
     esac
 done
+
+if ! $list_only && ! $check_only; then
+    echo "mutants: $installs"
+fi
 
 # --- the list -------------------------------------------------------------------------------
 names=() files=() finds=() replaces=() extras=()
@@ -186,10 +199,8 @@ if $check_only; then
     exit 0
 fi
 
-# The choice of tests per fault asks Ninja what a file goes into; ccache makes each fault's
-# second compile (the file put back) and the next run's compiles lookups.
 source "$root/tools/setup.sh"
-ensure_packages ninja-build ccache jq
+ensure_packages "${packages[@]}"
 
 # --- the scratch tree -----------------------------------------------------------------------
 # The tracked files (as the work tree has them) into the copy. A file whose content is unchanged
