@@ -315,9 +315,8 @@ if [[ -f "$build/CMakeCache.txt" ]] \
     && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
     rm -rf "$build"
 fi
-# The benchmark helpers too: the start-up instruction guard compares with their bare window.
 cmake -S "$copy" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=OFF \
-    -DTINTWELL_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >>"$baseline_log" 2>&1
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >>"$baseline_log" 2>&1
 if ! build_targets "$baseline_log"; then
     tail -n 40 "$baseline_log" >&2
     echo "the unmodified tree does not build; see $baseline_log" >&2
