@@ -307,8 +307,8 @@ echo "== configure and build ($build)"
 baseline_log="$logs/baseline.log"
 : >"$baseline_log"
 # Paths inside the scratch folder reach ccache relative to it, so every clone's run shares the
-# compiled files of the others.
-export CCACHE_BASEDIR=$scratch CCACHE_NOHASHDIR=1
+# compiled files of the others; the resources carry one fixed time, as in tools/test.sh.
+export CCACHE_BASEDIR=$scratch CCACHE_NOHASHDIR=1 QT_RCC_SOURCE_DATE_OVERRIDE=1
 # A build kept from a run with another generator is started afresh: Ninja answers which
 # programs a file goes into.
 if [[ -f "$build/CMakeCache.txt" ]] \
