@@ -12,6 +12,9 @@
 #   bash tools/mutants.sh --only NAME   # one fault (may be repeated)
 #   bash tools/mutants.sh --keep        # leave build-mutants/ for the next run (incremental)
 #
+# A run (not --list nor --check) first installs the Debian packages it needs and are missing,
+# with apt-get, through sudo when not root; it names them before anything else.
+#
 # Which tests a fault can reach: after the baseline, each fault's file is marked newer and Ninja
 # asked which programs of the fast suites it would rebuild (a header reaches every program whose
 # objects include it, as the compiler's depfiles recorded; a change of the build description
@@ -41,9 +44,15 @@ logs="$scratch/logs"
 # The suites run for every fault: everything that needs no display and no packaging, the long
 # random-input runs (label slow) included, since some faults only they catch.
 fast_labels='e2e|desktops|packaging|reliability|bench|performance'
+# What a run installs when missing: Ninja answers which programs a file goes into, ccache makes
+# each fault's second compile (the file put back) and the next run's compiles lookups, jq reads
+# CTest's list of tests.
+packages=(ninja-build ccache jq)
+installs="a run first installs, when missing (apt-get, through sudo when not root): ${packages[*]}"
 
 usage() {
     sed -n '9,13s/^# \{0,3\}//p' "${BASH_SOURCE[0]}" >&2
+    echo "${installs^}" >&2
     exit 2
 }
 
@@ -64,6 +73,10 @@ while (($#)); do
     *) usage ;;
     esac
 done
+
+if ! $list_only && ! $check_only; then
+    echo "mutants: $installs"
+fi
 
 # --- the list -------------------------------------------------------------------------------
 names=() files=() finds=() replaces=() extras=()
@@ -187,10 +200,8 @@ if $check_only; then
     exit 0
 fi
 
-# The choice of tests per fault asks Ninja what a file goes into; ccache makes each fault's
-# second compile (the file put back) and the next run's compiles lookups.
 source "$root/tools/setup.sh"
-ensure_packages ninja-build ccache jq
+ensure_packages "${packages[@]}"
 
 # --- the scratch tree -----------------------------------------------------------------------
 # The tracked files (as the work tree has them) into the copy. A file whose content is unchanged
@@ -301,17 +312,16 @@ echo "== configure and build ($build)"
 baseline_log="$logs/baseline.log"
 : >"$baseline_log"
 # Paths inside the scratch folder reach ccache relative to it, so every clone's run shares the
-# compiled files of the others.
-export CCACHE_BASEDIR=$scratch CCACHE_NOHASHDIR=1
+# compiled files of the others; the resources carry one fixed time, as in tools/test.sh.
+export CCACHE_BASEDIR=$scratch CCACHE_NOHASHDIR=1 QT_RCC_SOURCE_DATE_OVERRIDE=1
 # A build kept from a run with another generator is started afresh: Ninja answers which
 # programs a file goes into.
 if [[ -f "$build/CMakeCache.txt" ]] \
     && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
     rm -rf "$build"
 fi
-# The benchmark helpers too: the start-up instruction guard compares with their bare window.
 cmake -S "$copy" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_WERROR=OFF \
-    -DTINTWELL_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >>"$baseline_log" 2>&1
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >>"$baseline_log" 2>&1
 if ! build_targets "$baseline_log"; then
     tail -n 40 "$baseline_log" >&2
     echo "the unmodified tree does not build; see $baseline_log" >&2

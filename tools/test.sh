@@ -71,8 +71,11 @@ clang_format=$(command -v clang-format-14 || command -v clang-format)
 
 # Every build of every lane compiles through ccache. Paths inside the clone reach it relative to
 # the clone and the working folder is left out of its hash, so a fresh clone, or a build folder
-# made afresh, takes from the cache what any clone on this machine compiled before.
-export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+# made afresh, takes from the cache what any clone on this machine compiled before. Qt's resource
+# compiler writes each file's modification time into its output, and a fresh clone's files (and
+# the pictures the build decodes) are all new: one fixed time instead keeps the resources, the
+# decoded background's pixels among them, the same source to compile in every clone.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 QT_RCC_SOURCE_DATE_OVERRIDE=1
 compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 build="$root/build-test"
