@@ -7,19 +7,35 @@
 # and Qt's choice. On Wayland mutter gives no server-side decoration and Qt draws its own title
 # bar; an X11 window gets mutter's own. Its default keys: Super+Up maximises, Alt+F10 toggles
 # maximise, Super+H minimises, Alt+F4 closes.
+#
+# As in a GNOME session, GNOME's settings daemon for X programs (gsd-xsettings) runs beside it: it
+# reads the monitor's scale from mutter over the session bus and publishes, on Xwayland, Xft.dpi
+# (96 per unit of scale) in the X resources and the XSETTINGS, from which Qt's X11 platform takes
+# its device pixel ratio. The monitor's scale is DT_SCALE (1 unless a desktop file sets it).
 DT_KIND=wayland
 DT_TOOLS=(mutter Xwayland dbus-daemon xev wmctrl)
+GSD_XSETTINGS=/usr/libexec/gsd-xsettings
 DT_CLOSE_HOW="Alt+F4"
 # What a user of GNOME must see: the whole title, no maximise, no frame larger than the window.
 DT_TITLE_PICTURE=$here/mutter-title.png
 DT_MINIMISE_KEY=super+h
+# The clipboard after the close, read as a user would paste it a moment and a while later.
+DT_CLIPBOARD_LOOKS="0 1 6"
 source "$here/qt_titlebar.sh"
 
+# xft_dpi_published <display> <authorisation>: the X resources on mutter's Xwayland name the
+# density of the monitor's scale.
+xft_dpi_published() {
+    DISPLAY=$1 XAUTHORITY=$2 xprop -root RESOURCE_MANAGER 2>/dev/null | grep -qF "Xft.dpi:\\t$((96 * ${DT_SCALE:-1}))\\n"
+}
+
 dt_start() {
+    [ -x "$GSD_XSETTINGS" ] || skip "gsd-xsettings (gnome-settings-daemon) is not installed"
     start_session_bus "$WORK"
-    local mutter_pid
+    local mutter_pid settings_pid
     start_and_await mutter_pid mutter "$DESKTOP_LOG" 20 desktop_socket -- \
         env LIBGL_ALWAYS_SOFTWARE=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        MUTTER_DEBUG_DUMMY_MONITOR_SCALES="${DT_SCALE:-1}" \
         mutter --nested --wayland --wayland-display tintwell-dt
     export WAYLAND_DISPLAY=tintwell-dt
     local x_display auth
@@ -28,6 +44,13 @@ dt_start() {
     [ -n "$x_display" ] && [ -n "$auth" ] || fail "start: mutter started no Xwayland"
     APP_DISPLAY=$x_display
     APP_XAUTHORITY=$auth
+    # The daemon's settings are its defaults (no dconf here); it finds no session manager to
+    # register with, and says so, which changes nothing it publishes. The program starts once the
+    # density is published: Qt reads it when it connects.
+    start_and_await settings_pid gsd-xsettings "$WORK/gsd-xsettings.log" 20 xft_dpi_published "$x_display" "$auth" -- \
+        env GSETTINGS_BACKEND=memory DISPLAY="$x_display" XAUTHORITY="$auth" \
+        WAYLAND_DISPLAY=tintwell-dt "$GSD_XSETTINGS"
+    echo "ok: start: gsd-xsettings publishes Xft.dpi $((96 * ${DT_SCALE:-1})) on $x_display"
     DT_APP_ENV=(XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tintwell-dt
         "DISPLAY=$x_display" "XAUTHORITY=$auth")
     SCREEN=$(await_nested_output) || skip "mutter's window did not appear on Xvfb"
@@ -49,7 +72,7 @@ dt_ways() {
 mutter_title_double_click() {
     local top
     top=$(on_app xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p')
-    at $((CLIENT_W / 2)) $((-${top:-30} / 2))
+    at $((CLIENT_W / 2)) $((-${top:-30} / (2 * SCALE)))
     xdotool click --repeat 2 --delay 80 1
 }
 

@@ -11,11 +11,12 @@
 # (the decoration, whether a copied text outlives the program). report.sh turns these lines
 # into the table in docs/desktop.md.
 #
-# Usage: scenario.sh <desktop> <tintwell binary>
+# Usage: scenario.sh <desktop> <tintwell binary> <screen_pixels binary>
 set -uo pipefail
 
 desktop=$1
 app=$2
+reader=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 FAILED=0
@@ -39,6 +40,11 @@ load_layout "$app"
 # The socket a nested Wayland desktop is asked to make, once it has made it.
 desktop_socket() { [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ]; }
 source "$here/$desktop.sh"
+# Device pixels per layout pixel on the screen: a desktop run at a whole scale above 1 says so
+# (DT_SCALE), and every place in the window is that many times further from its top-left.
+SCALE=${DT_SCALE:-1}
+# The client area's size in device pixels, as the desktop must show it.
+EXPECTED_SIZE=${DT_CLIENT_SIZE:-280x170}
 
 echo "desktop: $desktop"
 require_tools xdotool xwininfo xprop import convert "${DT_TOOLS[@]}"
@@ -107,7 +113,7 @@ TOP=
 # find_window <RRGGBB>: finds the window by its swatch (sets LEFT, TOP) and, on X11, its id.
 find_window() {
     local origin
-    origin=$(await_swatch "$SCREEN" "$1" 100) || return 1
+    origin=$(await_swatch "$SCREEN" "$1" 100 "$SCALE") || return 1
     read -r LEFT TOP <<<"$origin"
     if [ "$DT_KIND" = wayland ] && ! grep -q 'xdg_wm_base@' "$APP_LOG"; then
         APP_KIND=x11
@@ -129,15 +135,18 @@ find_window() {
 # LEFT, TOP): after a maximise or a minimise the desktop may show it for a frame elsewhere.
 settle_window() {
     local origin
-    origin=$(await_settled_swatch "$SCREEN" "$(swatch_color "$RED")" 50) || return 1
+    origin=$(await_settled_swatch "$SCREEN" "$(swatch_color "$RED")" 50 "$SCALE") || return 1
     read -r LEFT TOP <<<"$origin"
 }
 
 # Pointer input at a point of the client area, real input through the desktop; on a nested
 # Wayland compositor the pointer first leaves its window (see pointer_moves).
 leave_first() { [ "$DT_KIND" = wayland ] && echo leave; }
-at() { pointer_to "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
-click_at() { click_in "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
+# screen_x <x>, screen_y <y>: where a point of the client area lies on the screen.
+screen_x() { echo $((LEFT + $1 * SCALE)); }
+screen_y() { echo $((TOP + $1 * SCALE)); }
+at() { pointer_to "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first); }
+click_at() { click_in "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first); }
 # The background picture right of the fields and below the swatch: a click there raises and
 # activates the window but moves no focus inside it. The pointer is moved there in two steps: a
 # nested compositor may take the first motion into its window as the entry alone.
@@ -153,9 +162,13 @@ RED=20
 rgb_text() { echo "$1,96,142"; }
 hex_text() { printf '#%02X608E' "$1"; }
 swatch_color() { printf '%02X608E' "$1"; }
+# screen_pixels <x> <y> <width> <height>: that rectangle of the screen, RRGGBB a pixel, one row
+# a line, read in one request to the X server: in milliseconds, however busy the machine, where a
+# screenshot tool may take longer than the news it looks for shows.
+screen_pixels() { "$reader" "$SCREEN" "$@" 2>/dev/null; }
 swatch_now() {
     read -r x y < <(centre lblColor)
-    pixel "$SCREEN" $((LEFT + x)) $((TOP + y))
+    screen_pixels "$(screen_x "$x")" "$(screen_y "$y")" 1 1
 }
 
 # decoration: server-side or Qt's own, from what the desktop answered.
@@ -232,6 +245,11 @@ start_and_find() {
         if grep -q 'Could not find the Qt platform plugin' "$APP_LOG"; then
             skip "Qt's platform plugin for $DT_KIND is not installed"
         fi
+        # A program that drew itself for scale 1 on a desktop at a higher scale shows a swatch
+        # of the size at 1: said as such, not as a missing window.
+        if [ "$SCALE" -gt 1 ] && origin=$(await_swatch "$SCREEN" 14608E 1 1); then
+            fail "window: the window shows at scale 1 (swatch $((lblColor_W - 2))x$((lblColor_H - 2)) at ($origin)) on $desktop at scale $SCALE"
+        fi
         fail "window: no window in the start colour appeared on $desktop"
     fi
     RED=20
@@ -255,7 +273,23 @@ else
 fi
 declare -F dt_window_facts >/dev/null && dt_window_facts
 size=$(client_size)
-[ "$size" = 280x170 ] && ok window "client area 280x170" || bad window "client area $size"
+[ "$size" = "$EXPECTED_SIZE" ] && ok window "client area $size" || bad window "client area $size, not $EXPECTED_SIZE"
+# Sharp: the window's pixels reach the screen one to one, not scaled by the desktop. The swatch
+# and its frame, read from the screen, hold two colours and no blend of them: the swatch's colour
+# in a square of exactly its inside, scaled, and one other colour all around it.
+swatch_and_frame() {
+    screen_pixels "$(screen_x "$lblColor_X")" "$(screen_y "$lblColor_Y")" $((lblColor_W * SCALE)) \
+        $((lblColor_H * SCALE)) | tr ' ' '\n' | sort | uniq -c | sort -rn | awk '{ print $2 ":" $1 }' \
+        | paste -sd ' '
+}
+inside=$(((lblColor_W - 2) * (lblColor_H - 2) * SCALE * SCALE))
+frame=$((lblColor_W * lblColor_H * SCALE * SCALE - inside))
+colours=$(swatch_and_frame)
+if [[ $colours =~ ^$(swatch_color "$RED"):$inside\ [0-9A-F]{6}:$frame$ ]]; then
+    ok window "sharp: the swatch fills $(((lblColor_W - 2) * SCALE))x$(((lblColor_H - 2) * SCALE)) exactly, in a frame of one colour $SCALE px wide"
+else
+    bad window "not sharp: the swatch and its frame hold (colour:pixels) $colours"
+fi
 note window "decoration: $(decoration)"
 # No maximise where the size cannot change. On X11 the window manager publishes what it lets the
 # user do with the window; on Wayland the window asks for one size as both its least and its
@@ -290,7 +324,7 @@ fi
 # client area holds the picture of the title that a person looked at (on the active window).
 title_shown() {
     local strip=$WORK/title-bar.png
-    import -window "$SCREEN" -crop "$((CLIENT_W + 12))x44+$((LEFT - 6))+$((TOP - 44))" +repage \
+    import -window "$SCREEN" -crop "$(((CLIENT_W + 12) * SCALE))x$((44 * SCALE))+$((LEFT - 6 * SCALE))+$((TOP - 44 * SCALE))" +repage \
         "$strip" 2>/dev/null
     compare -metric AE -fuzz 15% -subimage-search "$strip" "$DT_TITLE_PICTURE" null: 2>&1 \
         | grep -q '^0 @'
@@ -343,8 +377,8 @@ move PageUp +1 key Prior
 move PageDown -1 key Next
 move Shift+Right +1 key shift+Right
 read -r red_x red_y < <(centre scrR)
-move "wheel up" +1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 4
-move "wheel down" -1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 5
+move "wheel up" +1 mousemove --window "$SCREEN" "$(screen_x "$red_x")" "$(screen_y "$red_y")" click 4
+move "wheel down" -1 mousemove --window "$SCREEN" "$(screen_x "$red_x")" "$(screen_y "$red_y")" click 5
 copy_hex
 got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
     && ok keys "the HEX copy follows -> $got" \
@@ -381,7 +415,9 @@ got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
 # The news of a copy: a small window next to the label for the news time, which the build names
 # (TINTWELL_NEWS_SHOWN_MS). A wait for it to go is bounded by that time and a generous 30 s more.
 news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
-below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+below_label() {
+    screen_pixels "$LEFT" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H + 1)))" $((200 * SCALE)) $((60 * SCALE)) | md5sum
+}
 # no_news: no news of a copy is left: on X11 no window named "Copied ..." shows; on Wayland the
 # program has destroyed every popup it made (its protocol log).
 no_news() {
@@ -463,8 +499,8 @@ quick_pair() {
         await_no_news
         presses=$(press_times | wc -l)
         [ "$APP_KIND" = wayland ] && mark=$(wc -l <"$APP_LOG")
-        xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + first_y)) click 1 \
-            "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + second_y)) click 1 \
+        xdotool "${leave[@]}" mousemove --window "$SCREEN" "$(screen_x "$label_x")" "$(screen_y "$first_y")" click 1 \
+            "${leave[@]}" mousemove --window "$SCREEN" "$(screen_x "$label_x")" "$(screen_y "$second_y")" click 1 \
             "${leave[@]}"
         [ "$APP_KIND" = wayland ] || { gap="one xdotool run"; break; }
         # The program logs each press as it reads it, late on a loaded machine.
@@ -506,8 +542,8 @@ clock_ms() {
     echo $((t / 1000))
 }
 news_box_pixels() {
-    import -window "$SCREEN" -crop "160x28+$((LEFT + rgbTEXT_X))+$((TOP + rgbTEXT_Y + rgbTEXT_H))" \
-        -depth 8 txt:- 2>/dev/null | grep -ci " #$NEWS_BOX"
+    screen_pixels "$(screen_x "$rgbTEXT_X")" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H)))" $((160 * SCALE)) $((28 * SCALE)) | tr ' ' '\n' \
+        | grep -c "^$NEWS_BOX\$"
 }
 news_seen() {
     if [ "$APP_KIND" = x11 ]; then
@@ -519,8 +555,10 @@ news_seen() {
 news_not_seen() { ! news_seen; }
 # The colour of the news's box, from a pixel inside its margin while it shows.
 sample_news_box() {
-    local x=$((LEFT + rgbTEXT_X + 2)) y=$((TOP + rgbTEXT_Y + rgbTEXT_H + 2 + 2))
-    NEWS_BOX=$(pixel "$SCREEN" "$x" "$y")
+    local x y
+    x=$(screen_x $((rgbTEXT_X + 2)))
+    y=$(screen_y $((rgbTEXT_Y + rgbTEXT_H + 2 + 2)))
+    NEWS_BOX=$(screen_pixels "$x" "$y" 1 1)
 }
 # news_in_log: true once the program has made the news's popup surface since byte LOG_MARK of
 # its protocol log (Wayland): it shows the news, without waiting for a picture of the screen.
@@ -663,7 +701,7 @@ fi
 
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
 
-# After a request: the program lives on (same process), keeps its 280 x 170 client area, is
+# After a request: the program lives on (same process), keeps its client area's size, is
 # found again by its swatch, and its copies work.
 after_request() {
     local what=$1 status
@@ -684,9 +722,9 @@ after_request() {
     # desktop (src/ui/window/fixed_size_window_guard.h); a loaded machine may show the frame between
     # the two for a while, so the size is awaited, up to 5 s, not sampled once.
     local size
-    size=$(poll_equal 280x170 50 client_size)
-    if [ "$size" = 280x170 ]; then
-        ok maximise "$what: same process, client area 280x170"
+    size=$(poll_equal "$EXPECTED_SIZE" 50 client_size)
+    if [ "$size" = "$EXPECTED_SIZE" ]; then
+        ok maximise "$what: same process, client area $size"
     else
         bad maximise "$what: client area $size"
     fi
@@ -721,7 +759,7 @@ larger_frames() {
             }' | sort | uniq -c | tr -s ' \n' ' '
     else
         grep -o 'width [0-9]*, height [0-9]*' "$WORK/x11-events.log" 2>/dev/null \
-            | awk -v w="$CLIENT_W" -v h="$CLIENT_H" '$2 + 0 > w || $4 + 0 > h { print $2 $4 }' \
+            | awk -v w=$((CLIENT_W * SCALE)) -v h=$((CLIENT_H * SCALE)) '$2 + 0 > w || $4 + 0 > h { print $2 $4 }' \
             | sed 's/,/x/' | sort | uniq -c | tr -s ' \n' ' '
     fi
 }
@@ -764,14 +802,20 @@ close_and_record() {
     else
         bad close "$what: $DT_CLOSE_HOW ended the program with status $status after $((t1 - t0)) ms"
     fi
-    local now later
-    now=$(clipboard)
-    sleep 1 # what a clipboard manager does in its first second belongs to the record
-    later=$(clipboard)
-    if [ "$later" = "$(rgb_text "$RED")" ]; then
-        note close "$what: the copied text stays on the clipboard after the program ends"
+    # The clipboard is read at these seconds after the end (what a clipboard manager does in its
+    # first second belongs to the record; a desktop may ask for a later look too, DT_CLIPBOARD_LOOKS).
+    local looks=() second got_then kept=1 waited=0
+    for second in ${DT_CLIPBOARD_LOOKS:-0 1}; do
+        sleep $((second - waited))
+        waited=$second
+        got_then=$(clipboard)
+        looks+=("$second s: '$got_then'")
+        [ "$got_then" = "$(rgb_text "$RED")" ] || kept=0
+    done
+    if [ "$kept" -eq 1 ]; then
+        note close "$what: the copied text stays on the clipboard after the program ends ($(IFS=,; echo "${looks[*]}" | sed 's/,/, /g'))"
     else
-        note close "$what: the copied text is gone after the program ends (right after: '$now', a second later: '$later')"
+        note close "$what: the copied text is gone after the program ends ($(IFS=,; echo "${looks[*]}" | sed 's/,/, /g'))"
     fi
     if grep -q '^tintwell:' "$APP_LOG"; then
         bad close "$what: the program reported failures: $(grep '^tintwell:' "$APP_LOG" | tr '\n' ' ')"
