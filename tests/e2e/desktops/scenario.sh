@@ -11,12 +11,13 @@
 # (the decoration, whether a copied text outlives the program). report.sh turns these lines
 # into the table in docs/desktop.md.
 #
-# Usage: scenario.sh <desktop> <tintwell binary> <screen_pixels binary>
+# Usage: scenario.sh <desktop> <tintwell binary> <screen_pixels binary> <window_events binary>
 set -uo pipefail
 
 desktop=$1
 app=$2
 reader=$3
+events=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 FAILED=0
@@ -107,6 +108,43 @@ await_configure() {
     note maximise "$1 ($2): last configure: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$APP_LOG" | tail -n 1)"
 }
 
+# The news of a copy on X11 is a window of its own, named "Copied <text>". A watcher that waits
+# in the X connection writes down when each shows and goes, with the time ("<ms> shown <id>
+# <name>", "<ms> gone <id>"), in NEWS_EVENTS: a look that started a tool each time could miss a
+# news that shows for a second and a half on a loaded machine. Started once, with the first X11
+# window of the run.
+NEWS_EVENTS=$WORK/news-events.log
+NEWS_WATCHER=
+watch_news() {
+    [ -z "$NEWS_WATCHER" ] || return 0
+    on_app "$events" 'Copied ' >>"$NEWS_EVENTS" 2>&1 &
+    NEWS_WATCHER=$!
+    track_pid "$NEWS_WATCHER"
+    await_success 300 grep -q ' watching$' "$NEWS_EVENTS" || fail "window: the news watcher did not start"
+}
+# news_mark: the line of the watcher's record the next look starts after.
+news_mark() { wc -l <"$NEWS_EVENTS"; }
+# news_record_since <line>: the watcher's record after that line.
+news_record_since() { tail -n "+$(($1 + 1))" "$NEWS_EVENTS"; }
+# x11_news_now: the name of a news that shows now, by the record, or nothing.
+x11_news_now() {
+    awk '$2 == "shown" { id = $3; $1 = $2 = $3 = ""; sub(/^ +/, ""); name[id] = $0 }
+        $2 == "gone" { delete name[$3] }
+        END { for (id in name) { print name[id]; exit } }' "$NEWS_EVENTS"
+}
+# x11_news_shown_since <line>: the name of the first news shown after that line of the record.
+x11_news_shown_since() {
+    news_record_since "$1" | awk '$2 == "shown" { $1 = $2 = $3 = ""; sub(/^ +/, ""); print; exit }'
+}
+# x11_news_times <line>: "shown gone", in ms, of the first news shown after that line of the
+# record; "-" for gone while it still shows.
+x11_news_times() {
+    news_record_since "$1" | awk '$2 == "shown" && id == "" { id = $3; shown = $1 }
+        $2 == "gone" && $3 == id && gone == "" { gone = $1 }
+        END { if (id != "") print shown, (gone == "" ? "-" : gone) }'
+}
+x11_news_went_since() { [[ $(x11_news_times "$1") =~ ^[0-9]+\ [0-9]+$ ]]; }
+
 # The client area's top-left on the screen, where the window was last found.
 LEFT=
 TOP=
@@ -123,9 +161,11 @@ find_window() {
     if [ "$APP_KIND" = x11 ]; then
         WIN=$(on_app window_titled "$WINDOW_TITLE")
         [ -n "$WIN" ] || return 1
-        # What the window is told of its size, for the check that it never grows.
-        if [ -n "${DT_TITLE_PICTURE:-}" ]; then
-            on_app xev -id "$WIN" -event structure >>"$WORK/x11-events.log" 2>&1 &
+        watch_news
+        # What the window is told of its size, for the check that it never grows, and the
+        # changes of its properties, which carry the X server's time.
+        if [ -n "${DT_TITLE_PICTURE:-}${DT_WATCH_FRAMES:-}" ]; then
+            on_app xev -id "$WIN" -event structure -event property >>"$WORK/x11-events.log" 2>&1 &
             track_pid $!
         fi
     fi
@@ -418,11 +458,11 @@ news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
 below_label() {
     screen_pixels "$LEFT" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H + 1)))" $((200 * SCALE)) $((60 * SCALE)) | md5sum
 }
-# no_news: no news of a copy is left: on X11 no window named "Copied ..." shows; on Wayland the
-# program has destroyed every popup it made (its protocol log).
+# no_news: no news of a copy is left: on X11 every news window that showed has gone (the
+# watcher's record); on Wayland the program has destroyed every popup it made (its protocol log).
 no_news() {
     if [ "$APP_KIND" = x11 ]; then
-        [ -z "$(on_app xdotool search --onlyvisible --name '^Copied ' 2>/dev/null | head -n 1)" ]
+        [ -z "$(x11_news_now)" ]
     else
         no_popup_open "$APP_LOG"
     fi
@@ -445,9 +485,18 @@ steady_below_label() {
 }
 news_showing() {
     if [ "$APP_KIND" = x11 ]; then
-        on_app xdotool search --onlyvisible --name '^Copied ' getwindowname 2>/dev/null | head -n 1
+        x11_news_now
     else
         [ "$(below_label)" != "$plain" ] && echo shown
+    fi
+}
+# news_appeared: the news that showed since NEWS_MARK (X11, by the watcher's record, even if it
+# has gone again), or that shows (Wayland).
+news_appeared() {
+    if [ "$APP_KIND" = x11 ]; then
+        x11_news_shown_since "$NEWS_MARK"
+    else
+        news_showing
     fi
 }
 # The pointer rests away from the labels, whose tooltips would show below them, and the HEX
@@ -456,6 +505,7 @@ news_showing() {
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 await_no_news
 plain=$(steady_below_label)
+[ "$APP_KIND" = x11 ] && NEWS_MARK=$(news_mark)
 copy_rgb
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 if [ "$APP_KIND" = x11 ]; then
@@ -463,7 +513,7 @@ if [ "$APP_KIND" = x11 ]; then
 else
     shown=shown
 fi
-if got=$(poll_equal "$shown" 300 news_showing); then
+if got=$(poll_equal "$shown" 300 news_appeared); then
     ok copy "the news shows ($shown)"
     poll_equal '' "$news_tries" news_showing >/dev/null \
         && ok copy "the news goes again" \
@@ -535,23 +585,13 @@ quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX the
 # The news goes with the window: minimised right after a copy, the window leaves no news floating
 # over the desktop for the rest of its time, also where the window system tells the program
 # nothing but that the window lost its activation (Wayland). On X11 the news is a window of its
-# own that another client finds by its name; on Wayland it is found by its box's colour in the
-# picture of the screen, just below the label.
-clock_ms() {
-    local t=${EPOCHREALTIME/./}
-    echo $((t / 1000))
-}
+# own, whose showing and going the watcher records; on Wayland it is found by its box's colour in
+# the picture of the screen, just below the label.
 news_box_pixels() {
     screen_pixels "$(screen_x "$rgbTEXT_X")" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H)))" $((160 * SCALE)) $((28 * SCALE)) | tr ' ' '\n' \
         | grep -c "^$NEWS_BOX\$"
 }
-news_seen() {
-    if [ "$APP_KIND" = x11 ]; then
-        [ -n "$(news_showing)" ]
-    else
-        [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]
-    fi
-}
+news_seen() { [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]; }
 news_not_seen() { ! news_seen; }
 # The colour of the news's box, from a pixel inside its margin while it shows.
 sample_news_box() {
@@ -594,15 +634,14 @@ restart_app() {
     activate
 }
 minimise_after_copy() {
-    local t_click t_gone gone=0 attempt shown heard destroyed
+    local mark attempt shown heard destroyed gone
     if [ "$APP_KIND" = x11 ]; then
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         await_no_news
         at $(centre rgbTEXT)
-        t_click=$(clock_ms)
+        mark=$(news_mark)
         # One xdotool run clicks and minimises 0.2 s later: a process started per step would
-        # cost most of the news's time on a loaded machine. The news shows within that time; one
-        # that a slow program showed later still stands in the look below, or never showed.
+        # cost most of the news's time on a loaded machine.
         # A nested desktop's window takes the desktop's own key instead: the X server it runs
         # the program on is not the one our input goes through.
         if [ -n "${DT_MINIMISE_KEY:-}" ]; then
@@ -610,20 +649,20 @@ minimise_after_copy() {
         else
             xdotool click 1 sleep 0.2 windowminimize "$WIN"
         fi
-        # The news, once shown, would stay until the news time after it showed, so at least
-        # until the news time after the click: a look that ends before then and finds it gone
-        # shows that it went with the window, however slowly this machine runs the tools that
-        # look. The looks go on until the news is gone, for its time and 30 s more.
-        while [ $(($(clock_ms) - t_click)) -lt $((TINTWELL_NEWS_SHOWN_MS + 30000)) ]; do
-            news_seen || { t_gone=$(clock_ms); gone=1; break; }
-            sleep 0.05
-        done
-        if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt "$TINTWELL_NEWS_SHOWN_MS" ]; then
-            ok copy "minimised after a copy, the news was gone $((t_gone - t_click)) ms after the click"
-        elif [ "$gone" -eq 1 ]; then
-            bad copy "minimised after a copy, the news stayed until its own time ran out: gone by $((t_gone - t_click)) ms after the click"
+        # The news, had it stayed, would go at the end of its own time: the watcher's record
+        # tells when it showed and when it went, as the X server told the watcher, however
+        # slowly this machine runs the tools around it. The record is awaited for the news
+        # time and 30 s more.
+        await_success "$news_tries" x11_news_went_since "$mark"
+        read -r shown gone < <(x11_news_times "$mark")
+        if [ -z "${shown:-}" ]; then
+            bad copy "minimised after a copy, no news showed"
+        elif [ "$gone" = - ]; then
+            bad copy "minimised after a copy, the news was still there 30 s after its time"
+        elif [ $((gone - shown)) -lt "$TINTWELL_NEWS_SHOWN_MS" ]; then
+            ok copy "minimised after a copy, the news went $((gone - shown)) ms after it showed"
         else
-            bad copy "minimised after a copy, the news was still there $(($(clock_ms) - t_click)) ms after the click"
+            bad copy "minimised after a copy, the news stayed until its own time ran out: $((gone - shown)) ms"
         fi
         return
     fi
@@ -742,10 +781,11 @@ for way in "${DT_WAYS[@]}"; do
     after_request "$way, then back" || true
 done
 
-# No frame larger than the window, ever, where the desktop says how the title bar must look:
-# what every program of this run was told and drew. On Wayland, from the protocol logs: the
-# configures the desktop sent and the pictures the program made (the window with Qt's frame is
-# 286 x 203); on X11 the sizes the X server reported for the window (xev).
+# No frame larger than the window, ever, where the desktop says how the title bar must look or
+# watches the window's frames (DT_WATCH_FRAMES): what every program of this run was told and
+# drew. On Wayland, from the protocol logs: the configures the desktop sent and the pictures the
+# program made (the window with Qt's frame is 286 x 203); on X11 the sizes the X server reported
+# for the window (xev).
 larger_frames() {
     if [ "$APP_KIND" = wayland ]; then
         cat "$WORK"/app-*.log | awk '
@@ -763,10 +803,41 @@ larger_frames() {
             | sed 's/,/x/' | sort | uniq -c | tr -s ' \n' ' '
     fi
 }
-if [ -n "${DT_TITLE_PICTURE:-}" ]; then
+# larger_spans: on X11, how long the window stayed larger each time, in milliseconds of the X
+# server's clock, one a line: from the first change of the window manager's properties on the
+# window after the first larger size (_NET_WM_STATE, _NET_FRAME_EXTENTS, which it writes with the
+# configure) to the first after the size came back; "open" where it never came back. No look of
+# ours is timed: the server stamps each change as it makes it.
+larger_spans() {
+    awk -v w=$((CLIENT_W * SCALE)) -v h=$((CLIENT_H * SCALE)) '
+        match($0, /width [0-9]+, height [0-9]+/) {
+            split(substr($0, RSTART, RLENGTH), size, /[ ,]+/)
+            larger = size[2] + 0 > w || size[4] + 0 > h
+            if (larger && state == "") state = "grown"
+            else if (!larger && state == "timed") state = "back"
+        }
+        /\((_NET_WM_STATE|_NET_FRAME_EXTENTS)\), time [0-9]+/ {
+            match($0, /time [0-9]+/)
+            t = substr($0, RSTART + 5, RLENGTH - 5) + 0
+            if (state == "grown") { start = t; state = "timed" }
+            else if (state == "back") { print t - start; state = "" }
+        }
+        END { if (state != "") print "open" }' "$WORK/x11-events.log" 2>/dev/null
+}
+if [ -n "${DT_TITLE_PICTURE:-}${DT_WATCH_FRAMES:-}" ]; then
     larger=$(larger_frames)
     if [ -z "$larger" ]; then
         ok maximise "no configure or frame larger than the window in the whole run ($APP_KIND)"
+    elif [ -n "${DT_LARGER_BOUND_MS:-}" ] && [ "$APP_KIND" = x11 ]; then
+        # A window manager that stretches any window on a full-screen request, whatever it asks
+        # (xfwm4.sh says why): the window must take its size back within the bound, each time.
+        spans=$(larger_spans | paste -sd ' ')
+        longest=$(tr ' ' '\n' <<<"$spans" | sort -n | tail -n 1)
+        if [ -n "$spans" ] && [[ $longest =~ ^[0-9]+$ ]] && [ "$longest" -le "$DT_LARGER_BOUND_MS" ]; then
+            ok maximise "configured larger than the window ($larger) for $spans ms by the X server's clock, each time back within $DT_LARGER_BOUND_MS ms"
+        else
+            bad maximise "configured larger than the window ($larger) for '${spans:-unknown}' ms by the X server's clock, not back within $DT_LARGER_BOUND_MS ms"
+        fi
     else
         bad maximise "frames larger than the window ($APP_KIND): $larger"
     fi
