@@ -3,11 +3,24 @@
 // the X server: a look at the screen that takes milliseconds, where a screenshot tool takes a
 // process start, a whole picture and its encoding, which on a loaded machine outlast what a
 // test looks for (such as a news that shows for a second and a half).
+//
+//   screen_pixels <window id> <x> <y> <width> <height>
+//   screen_pixels --watch <window id> <x> <y> <width> <height> <sample x> <sample y>
+//
+// With --watch it reads the rectangle every 20 ms until it is ended, and each time the picture
+// differs from the one before writes one line: the time in milliseconds since the epoch, a hash of
+// the picture, and the colour of the sample point (in the rectangle's coordinates). Started before
+// what it looks for, it sees a picture that shows for a moment however slowly the machine starts
+// the tools around it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -23,12 +36,65 @@ unsigned channel(unsigned long pixel, unsigned long mask)
     return static_cast<unsigned>(((pixel & mask) >> shift) * 255UL / top);
 }
 
+// The pixel as RRGGBB, by the visual's masks.
+unsigned long rgb(unsigned long pixel, const Visual* visual)
+{
+    return (channel(pixel, visual->red_mask) << 16) | (channel(pixel, visual->green_mask) << 8)
+        | channel(pixel, visual->blue_mask);
+}
+
+long long nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Reads the rectangle until ended, writing a line each time its picture changes.
+int watch(Display* display, Window window, const Visual* visual, int x, int y, int width,
+    int height, int sampleX, int sampleY)
+{
+    std::uint64_t before = 0;
+    bool first = true;
+    for (;;) {
+        XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
+            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+        if (!image) {
+            std::fprintf(stderr, "screen_pixels: the server gave no picture\n");
+            return 1;
+        }
+        std::uint64_t hash = 1469598103934665603ULL; // FNV-1a over the pixels' colours
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                hash ^= rgb(XGetPixel(image, column, row), visual);
+                hash *= 1099511628211ULL;
+            }
+        }
+        const unsigned long sample = rgb(XGetPixel(image, sampleX, sampleY), visual);
+        XDestroyImage(image);
+        if (first || hash != before) {
+            std::printf(
+                "%lld %016llx %06lX\n", nowMs(), static_cast<unsigned long long>(hash), sample);
+            std::fflush(stdout);
+        }
+        first = false;
+        before = hash;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: screen_pixels <window id> <x> <y> <width> <height>\n");
+    const bool watching = argc > 1 && std::strcmp(argv[1], "--watch") == 0;
+    if (watching) {
+        --argc;
+        ++argv;
+    }
+    if (argc != (watching ? 8 : 6)) {
+        std::fprintf(stderr,
+            "usage: screen_pixels [--watch] <window id> <x> <y> <width> <height> [<sample x> "
+            "<sample y>]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -53,6 +119,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "screen_pixels: the rectangle is not inside the window\n");
         XCloseDisplay(display);
         return 1;
+    }
+    if (watching) {
+        const int sampleX = std::atoi(argv[6]);
+        const int sampleY = std::atoi(argv[7]);
+        if (sampleX < 0 || sampleY < 0 || sampleX >= width || sampleY >= height) {
+            std::fprintf(stderr, "screen_pixels: the sample point is not in the rectangle\n");
+            XCloseDisplay(display);
+            return 1;
+        }
+        const int status
+            = watch(display, window, attributes.visual, x, y, width, height, sampleX, sampleY);
+        XCloseDisplay(display);
+        return status;
     }
     XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
         static_cast<unsigned>(height), AllPlanes, ZPixmap);

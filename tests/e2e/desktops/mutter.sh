@@ -142,3 +142,5 @@ dt_close() {
     key alt+F4
 }
 dt_minimise() { qt_minimise_button; }
+# The minimise as xdotool's words, for a run that also makes the copy.
+dt_minimise_words() { click_words "$QT_MINIMISE_X" "$QT_TITLE_Y"; }

@@ -185,6 +185,9 @@ leave_first() { [ "$DT_KIND" = wayland ] && echo leave; }
 # screen_x <x>, screen_y <y>: where a point of the client area lies on the screen.
 screen_x() { echo $((LEFT + $1 * SCALE)); }
 screen_y() { echo $((TOP + $1 * SCALE)); }
+screen_xy() { echo "$(screen_x "$1") $(screen_y "$2")"; }
+# click_words <x> <y>: xdotool's words for a click at that point of the client area.
+click_words() { echo "$(pointer_moves "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first) | paste -sd ' ') click 1"; }
 at() { pointer_to "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first); }
 click_at() { click_in "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first); }
 # The background picture right of the fields and below the swatch: a click there raises and
@@ -455,8 +458,46 @@ got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
 # The news of a copy: a small window next to the label for the news time, which the build names
 # (TINTWELL_NEWS_SHOWN_MS). A wait for it to go is bounded by that time and a generous 30 s more.
 news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
-below_label() {
-    screen_pixels "$LEFT" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H + 1)))" $((200 * SCALE)) $((60 * SCALE)) | md5sum
+# The picture below the labels, watched from before a copy (Wayland, where the news is found in
+# it): the reader in its watching mode reads it every 20 ms and writes a line "<ms> <hash>
+# <colour>" in BELOW_LOG each time it changes, the colour that of a point inside the margin of the
+# news's box. A news that shows for a moment is seen however slowly this machine starts the tools
+# around it.
+BELOW_WATCH=
+BELOW_LOG=
+BELOW_MARK=0
+watch_below_label() {
+    stop_below_watch
+    BELOW_LOG=$WORK/below-$(date +%s%N).log
+    "$reader" --watch "$SCREEN" "$LEFT" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H + 1)))" \
+        $((200 * SCALE)) $((60 * SCALE)) $(((rgbTEXT_X + 2) * SCALE)) $((3 * SCALE)) \
+        >"$BELOW_LOG" 2>/dev/null &
+    BELOW_WATCH=$!
+    track_pid "$BELOW_WATCH"
+    await_success 300 test -s "$BELOW_LOG" || bad copy "the picture below the labels could not be read"
+}
+stop_below_watch() {
+    [ -n "$BELOW_WATCH" ] || return 0
+    kill "$BELOW_WATCH" 2>/dev/null
+    wait "$BELOW_WATCH" 2>/dev/null
+    BELOW_WATCH=
+}
+below_now() { tail -n 1 "$BELOW_LOG" | cut -d ' ' -f 2; }
+# below_since_mark: the watcher's lines since BELOW_MARK.
+below_since_mark() { tail -n "+$((BELOW_MARK + 1))" "$BELOW_LOG"; }
+# news_box_colour: the colour at the news's margin in the picture that differed from the plain
+# one the longest since BELOW_MARK: the news standing, not a frame of its coming or going.
+news_box_colour() {
+    below_since_mark | awk -v plain="$plain" -v now="$(date +%s%3N)" '
+        { t[NR] = $1; h[NR] = $2; c[NR] = $3 }
+        END {
+            for (i = 1; i <= NR; i++) {
+                if (h[i] == plain) continue
+                d = (i < NR ? t[i + 1] : now) - t[i]
+                if (d > most) { most = d; colour = c[i] }
+            }
+            print colour
+        }'
 }
 # no_news: no news of a copy is left: on X11 every news window that showed has gone (the
 # watcher's record); on Wayland the program has destroyed every popup it made (its protocol log).
@@ -470,33 +511,34 @@ no_news() {
 await_no_news() {
     await_success "$news_tries" no_news || bad copy "the news of an earlier copy still showed 30 s after its time"
 }
-# steady_below_label: the picture below the labels once two looks in a row agree: a desktop may
-# take a frame or more to repaint where the news was.
+# steady_below_label: watches the picture below the labels and sets plain to it once it has not
+# changed for 0.3 s: a desktop may take a frame or more to repaint where the news was. Looks at
+# the news since then start after BELOW_MARK.
 steady_below_label() {
-    local before after
-    before=$(below_label)
+    local lines
+    watch_below_label
     for _ in $(seq 100); do
-        sleep 0.1
-        after=$(below_label)
-        [ "$after" = "$before" ] && break
-        before=$after
+        lines=$(wc -l <"$BELOW_LOG")
+        sleep 0.3
+        [ "$(wc -l <"$BELOW_LOG")" = "$lines" ] && break
     done
-    echo "$after"
+    BELOW_MARK=$(wc -l <"$BELOW_LOG")
+    plain=$(below_now)
 }
 news_showing() {
     if [ "$APP_KIND" = x11 ]; then
         x11_news_now
     else
-        [ "$(below_label)" != "$plain" ] && echo shown
+        [ "$(below_now)" != "$plain" ] && echo shown
     fi
 }
-# news_appeared: the news that showed since NEWS_MARK (X11, by the watcher's record, even if it
-# has gone again), or that shows (Wayland).
+# news_appeared: the news that showed since the copy, even if it has gone again: on X11 by the
+# watcher's record since NEWS_MARK, on Wayland in the picture below the labels since BELOW_MARK.
 news_appeared() {
     if [ "$APP_KIND" = x11 ]; then
         x11_news_shown_since "$NEWS_MARK"
     else
-        news_showing
+        below_since_mark | awk -v plain="$plain" '$2 != plain { print "shown"; exit }'
     fi
 }
 # The pointer rests away from the labels, whose tooltips would show below them, and the HEX
@@ -504,7 +546,7 @@ news_appeared() {
 # stay when the pointer moves on at once.
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 await_no_news
-plain=$(steady_below_label)
+steady_below_label
 [ "$APP_KIND" = x11 ] && NEWS_MARK=$(news_mark)
 copy_rgb
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
@@ -521,6 +563,7 @@ if got=$(poll_equal "$shown" 300 news_appeared); then
 else
     bad copy "no news '$shown' after the copy (saw '$got')"
 fi
+stop_below_watch
 
 # Both copy orders, the second click within a fifth of the news time of the first, on the edge
 # of the other label nearest the news of the first copy: the news shows just below its label for a while and must
@@ -593,13 +636,6 @@ news_box_pixels() {
 }
 news_seen() { [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]; }
 news_not_seen() { ! news_seen; }
-# The colour of the news's box, from a pixel inside its margin while it shows.
-sample_news_box() {
-    local x y
-    x=$(screen_x $((rgbTEXT_X + 2)))
-    y=$(screen_y $((rgbTEXT_Y + rgbTEXT_H + 2 + 2)))
-    NEWS_BOX=$(screen_pixels "$x" "$y" 1 1)
-}
 # news_in_log: true once the program has made the news's popup surface since byte LOG_MARK of
 # its protocol log (Wayland): it shows the news, without waiting for a picture of the screen.
 # grep reads the whole log (no -q): one that left at its first match would end tail with
@@ -634,7 +670,7 @@ restart_app() {
     activate
 }
 minimise_after_copy() {
-    local mark attempt shown heard destroyed gone
+    local mark attempt shown heard destroyed gone minimise_words copy_moves
     if [ "$APP_KIND" = x11 ]; then
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         await_no_news
@@ -677,35 +713,48 @@ minimise_after_copy() {
     for attempt in 1 2 3; do
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         await_no_news
-        # The box's colour, sampled once the news shows on the screen, and taken only when the
-        # news still showed after the sample (its popup not yet destroyed); up to three copies.
-        for _ in 1 2 3; do
-            [ -z "${NEWS_BOX:-}" ] || break
-            plain=$(steady_below_label)
+        # The box's colour, from the picture below the labels that the watcher saw while the
+        # news stood there, once it has gone again.
+        if [ -z "${NEWS_BOX:-}" ]; then
+            steady_below_label
             LOG_MARK=$(($(stat -c %s "$APP_LOG") + 1))
             copy_rgb
             at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-            if ! await_success 300 news_in_log || ! poll_equal shown 300 news_showing >/dev/null; then
+            if ! await_success 300 news_in_log || ! poll_equal shown 300 news_appeared >/dev/null; then
                 bad copy "no news to sample the colour of"
+                stop_below_watch
                 return
             fi
-            sample_news_box
-            news_gone_in_log && NEWS_BOX=
             await_no_news
-        done
+            NEWS_BOX=$(news_box_colour)
+            stop_below_watch
+        fi
         [ -n "${NEWS_BOX:-}" ] || {
-            bad copy "the news went each time before its colour was sampled"
+            bad copy "no colour of the news's box was seen"
             return
         }
         # A byte offset, not a line number: each look then reads only what came after it,
         # however long the protocol log has grown.
         LOG_MARK=$(($(stat -c %s "$APP_LOG") + 1))
-        copy_rgb
-        await_success 300 news_in_log || {
-            bad copy "no news to minimise away"
-            return
-        }
-        dt_minimise
+        if declare -F dt_minimise_words >/dev/null && minimise_words=$(dt_minimise_words); then
+            # A desktop whose minimise is a click or a key: one xdotool run clicks the label and
+            # minimises 0.2 s later, the pointer's moves worked out before, so no process start
+            # lies between the copy and the minimise on a loaded machine.
+            read -r copy_moves < <(pointer_moves "$SCREEN" $(screen_xy $(centre rgbTEXT)) $(leave_first) | paste -sd ' ')
+            # shellcheck disable=SC2086 # the moves are xdotool's words
+            xdotool $copy_moves click 1 sleep 0.2 $minimise_words
+            await_success 300 news_in_log || {
+                bad copy "no news to minimise away"
+                return
+            }
+        else
+            copy_rgb
+            await_success 300 news_in_log || {
+                bad copy "no news to minimise away"
+                return
+            }
+            dt_minimise
+        fi
         # The program destroys the news when it hears of the minimise, or at the end of its own
         # time: either way its protocol log then holds all three times.
         await_success "$news_tries" news_gone_in_log
