@@ -327,8 +327,11 @@ swatch_and_frame() {
 }
 inside=$(((lblColor_W - 2) * (lblColor_H - 2) * SCALE * SCALE))
 frame=$((lblColor_W * lblColor_H * SCALE * SCALE - inside))
-colours=$(swatch_and_frame)
-if [[ $colours =~ ^$(swatch_color "$RED"):$inside\ [0-9A-F]{6}:$frame$ ]]; then
+sharp() { [[ $1 =~ ^$(swatch_color "$RED"):$inside\ [0-9A-F]{6}:$frame$ ]]; }
+# The pointer leaves the window first: a tooltip it called up may lie over the swatch, and goes
+# when the pointer leaves.
+xdotool mousemove --window "$SCREEN" 1 1
+if colours=$(poll 100 sharp -- swatch_and_frame); then
     ok window "sharp: the swatch fills $(((lblColor_W - 2) * SCALE))x$(((lblColor_H - 2) * SCALE)) exactly, in a frame of one colour $SCALE px wide"
 else
     bad window "not sharp: the swatch and its frame hold (colour:pixels) $colours"
