@@ -927,18 +927,18 @@ close_and_record() {
     fi
     # The clipboard is read at these seconds after the end (what a clipboard manager does in its
     # first second belongs to the record; a desktop may ask for a later look too, DT_CLIPBOARD_LOOKS).
-    local looks=() second got_then kept=1 waited=0
+    local looks= second got_then kept=1 waited=0
     for second in ${DT_CLIPBOARD_LOOKS:-0 1}; do
         sleep $((second - waited))
         waited=$second
         got_then=$(clipboard)
-        looks+=("$second s: '$got_then'")
+        looks+="${looks:+; }$second s: '$got_then'"
         [ "$got_then" = "$(rgb_text "$RED")" ] || kept=0
     done
     if [ "$kept" -eq 1 ]; then
-        note close "$what: the copied text stays on the clipboard after the program ends ($(IFS=,; echo "${looks[*]}" | sed 's/,/, /g'))"
+        note close "$what: the copied text stays on the clipboard after the program ends ($looks)"
     else
-        note close "$what: the copied text is gone after the program ends ($(IFS=,; echo "${looks[*]}" | sed 's/,/, /g'))"
+        note close "$what: the copied text is gone after the program ends ($looks)"
     fi
     if grep -q '^tintwell:' "$APP_LOG"; then
         bad close "$what: the program reported failures: $(grep '^tintwell:' "$APP_LOG" | tr '\n' ' ')"
