@@ -314,36 +314,38 @@ focus_nested() {
     fail "start: the compositor's window never took the keyboard focus"
 }
 
-# swatch_origin <window> <RRGGBB>: prints "left top", the client area's top-left in that window's
-# coordinates, from the swatch: the only area in the colour, inside its one-pixel frame (needs
-# load_layout).
+# swatch_origin <window> <RRGGBB> [scale]: prints "left top", the client area's top-left in that
+# window's coordinates, from the swatch: the only area in the colour, inside its one-pixel frame
+# (needs load_layout). At a whole scale above 1 (device pixels per layout pixel) the swatch and its
+# frame are that many times larger.
 swatch_origin() {
-    local box
+    local box scale=${3:-1}
     box=$(import -window "$1" png:- 2>/dev/null \
         | convert - -fill black +opaque "#$2" -format '%@' info: 2>/dev/null || true)
-    [[ $box =~ ^$((lblColor_W - 2))x$((lblColor_H - 2))\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    echo "$((BASH_REMATCH[1] - lblColor_X - 1)) $((BASH_REMATCH[2] - lblColor_Y - 1))"
+    [[ $box =~ ^$(((lblColor_W - 2) * scale))x$(((lblColor_H - 2) * scale))\+([0-9]+)\+([0-9]+)$ ]] \
+        || return 1
+    echo "$((BASH_REMATCH[1] - (lblColor_X + 1) * scale)) $((BASH_REMATCH[2] - (lblColor_Y + 1) * scale))"
 }
 
-# await_swatch <window> <RRGGBB> <tries>: polls swatch_origin and prints its "left top".
+# await_swatch <window> <RRGGBB> <tries> [scale]: polls swatch_origin and prints its "left top".
 await_swatch() {
     local origin
     for _ in $(seq "$3"); do
-        origin=$(swatch_origin "$1" "$2") && { echo "$origin"; return 0; }
+        origin=$(swatch_origin "$1" "$2" "${4:-1}") && { echo "$origin"; return 0; }
         sleep 0.1
     done
     return 1
 }
 
-# await_settled_swatch <window> <RRGGBB> <tries>: as await_swatch, but only once the window has
-# stayed put for 0.3 s: after a maximise the window may show for a frame elsewhere before the
-# desktop puts it back.
+# await_settled_swatch <window> <RRGGBB> <tries> [scale]: as await_swatch, but only once the
+# window has stayed put for 0.3 s: after a maximise the window may show for a frame elsewhere
+# before the desktop puts it back.
 await_settled_swatch() {
     local before after
     for _ in $(seq "$3"); do
-        before=$(await_swatch "$1" "$2" "$3") || return 1
+        before=$(await_swatch "$1" "$2" "$3" "${4:-1}") || return 1
         sleep 0.3
-        after=$(await_swatch "$1" "$2" 1) && [ "$after" = "$before" ] && { echo "$after"; return 0; }
+        after=$(await_swatch "$1" "$2" 1 "${4:-1}") && [ "$after" = "$before" ] && { echo "$after"; return 0; }
     done
     return 1
 }

@@ -28,10 +28,10 @@ source "$root/tools/setup.sh"
 UNIT_PACKAGES=(libgtest-dev libbenchmark-dev clang-format-14 libx11-dev ccache python3)
 # The desktops the end-to-end scenario runs on (tests/e2e/desktops), and the tools it drives
 # them with; breeze is the title bar KWin draws (kwin-wayland alone brings none that loads),
-# fontconfig names the font its title is checked against, and xwayland runs the X11 programs of
-# mutter's session.
-DESKTOP_PACKAGES=(sway kwin-wayland breeze mutter xwayland openbox xfwm4 xfce4-clipman wmctrl
-    fontconfig)
+# fontconfig names the font its title is checked against, xwayland runs the X11 programs of
+# mutter's session, and gnome-settings-daemon's gsd-xsettings publishes their density there.
+DESKTOP_PACKAGES=(sway kwin-wayland breeze mutter xwayland gnome-settings-daemon openbox xfwm4
+    xfce4-clipman wmctrl fontconfig)
 # The screen reader the accessibility test listens to (tests/e2e/accessibility/orca_e2e.sh),
 # and a speech server that writes down what it would say: no sound card is needed.
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox

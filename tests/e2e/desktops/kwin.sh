@@ -211,6 +211,10 @@ dt_close() {
         kwin_script "workspace.activeClient.closeWindow();"
     fi
 }
+# The minimise as xdotool's words, for a run that also makes the copy: a click where Breeze drew
+# its button.
+# shellcheck disable=SC2086 # MINIMISE_AT is "x y"
+dt_minimise_words() { [ -n "$MINIMISE_AT" ] && click_words $MINIMISE_AT; }
 dt_minimise() {
     if [ -n "$MINIMISE_AT" ]; then
         # shellcheck disable=SC2086

@@ -7,19 +7,51 @@
 # and Qt's choice. On Wayland mutter gives no server-side decoration and Qt draws its own title
 # bar; an X11 window gets mutter's own. Its default keys: Super+Up maximises, Alt+F10 toggles
 # maximise, Super+H minimises, Alt+F4 closes.
+#
+# As in a GNOME session, GNOME's settings daemon for X programs (gsd-xsettings) runs beside it: it
+# reads the monitor's scale from mutter over the session bus and publishes, on Xwayland, Xft.dpi
+# (96 per unit of scale) in the X resources and the XSETTINGS, from which Qt's X11 platform takes
+# its device pixel ratio. The monitor's scale is DT_SCALE (1 unless a desktop file sets it); a
+# fractional one (such as 1.5) turns on mutter's scale-monitor-framebuffer, as GNOME's settings do
+# for fractional scaling, through a settings file of the run's own.
 DT_KIND=wayland
 DT_TOOLS=(mutter Xwayland dbus-daemon xev wmctrl)
+GSD_XSETTINGS=/usr/libexec/gsd-xsettings
 DT_CLOSE_HOW="Alt+F4"
 # What a user of GNOME must see: the whole title, no maximise, no frame larger than the window.
 DT_TITLE_PICTURE=$here/mutter-title.png
 DT_MINIMISE_KEY=super+h
+# The clipboard after the close, read as a user would paste it a moment and a while later.
+DT_CLIPBOARD_LOOKS="0 1 6"
 source "$here/qt_titlebar.sh"
 
+# xft_dpi <display> <authorisation>: the Xft.dpi in the X resources on mutter's Xwayland.
+xft_dpi() {
+    DISPLAY=$1 XAUTHORITY=$2 xprop -root RESOURCE_MANAGER 2>/dev/null \
+        | sed -n 's/.*Xft\.dpi:\\t\([0-9]*\)\\n.*/\1/p'
+}
+# xft_dpi_published <display> <authorisation> [dpi]: the daemon has published Xft.dpi (that one).
+xft_dpi_published() {
+    local dpi
+    dpi=$(xft_dpi "$1" "$2")
+    [ -n "$dpi" ] && { [ -z "${3:-}" ] || [ "$dpi" = "$3" ]; }
+}
+# A whole scale: its density, 96 a unit.
+whole_scale() { [[ ${DT_SCALE:-1} =~ ^[1-9]$ ]]; }
+
 dt_start() {
+    [ -x "$GSD_XSETTINGS" ] || skip "gsd-xsettings (gnome-settings-daemon) is not installed"
     start_session_bus "$WORK"
-    local mutter_pid
+    local mutter_pid settings_pid settings=() dpi=
+    if ! whole_scale; then
+        mkdir -p "$WORK/config/glib-2.0/settings"
+        printf '[org/gnome/mutter]\nexperimental-features=%s\n' "['scale-monitor-framebuffer']" \
+            >"$WORK/config/glib-2.0/settings/keyfile"
+        settings=(GSETTINGS_BACKEND=keyfile "XDG_CONFIG_HOME=$WORK/config")
+    fi
     start_and_await mutter_pid mutter "$DESKTOP_LOG" 20 desktop_socket -- \
-        env LIBGL_ALWAYS_SOFTWARE=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        env "${settings[@]}" LIBGL_ALWAYS_SOFTWARE=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        MUTTER_DEBUG_DUMMY_MONITOR_SCALES="${DT_SCALE:-1}" \
         mutter --nested --wayland --wayland-display tintwell-dt
     export WAYLAND_DISPLAY=tintwell-dt
     local x_display auth
@@ -28,6 +60,15 @@ dt_start() {
     [ -n "$x_display" ] && [ -n "$auth" ] || fail "start: mutter started no Xwayland"
     APP_DISPLAY=$x_display
     APP_XAUTHORITY=$auth
+    # The daemon's settings are its defaults (no dconf here); it finds no session manager to
+    # register with, and says so, which changes nothing it publishes. The program starts once the
+    # density is published (at a whole scale, that scale's): Qt reads it when it connects.
+    whole_scale && dpi=$((96 * ${DT_SCALE:-1}))
+    start_and_await settings_pid gsd-xsettings "$WORK/gsd-xsettings.log" 20 \
+        xft_dpi_published "$x_display" "$auth" "$dpi" -- \
+        env GSETTINGS_BACKEND=memory DISPLAY="$x_display" XAUTHORITY="$auth" \
+        WAYLAND_DISPLAY=tintwell-dt "$GSD_XSETTINGS"
+    echo "ok: start: gsd-xsettings publishes Xft.dpi $(xft_dpi "$x_display" "$auth") on $x_display"
     DT_APP_ENV=(XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tintwell-dt
         "DISPLAY=$x_display" "XAUTHORITY=$auth")
     SCREEN=$(await_nested_output) || skip "mutter's window did not appear on Xvfb"
@@ -49,7 +90,7 @@ dt_ways() {
 mutter_title_double_click() {
     local top
     top=$(on_app xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p')
-    at $((CLIENT_W / 2)) $((-${top:-30} / 2))
+    at $((CLIENT_W / 2)) $((-${top:-30} / (2 * SCALE)))
     xdotool click --repeat 2 --delay 80 1
 }
 
@@ -101,3 +142,5 @@ dt_close() {
     key alt+F4
 }
 dt_minimise() { qt_minimise_button; }
+# The minimise as xdotool's words, for a run that also makes the copy.
+dt_minimise_words() { click_words "$QT_MINIMISE_X" "$QT_TITLE_Y"; }

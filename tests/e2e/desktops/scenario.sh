@@ -11,11 +11,13 @@
 # (the decoration, whether a copied text outlives the program). report.sh turns these lines
 # into the desktops' table of the run.
 #
-# Usage: scenario.sh <desktop> <tintwell binary>
+# Usage: scenario.sh <desktop> <tintwell binary> <screen_pixels binary> <window_events binary>
 set -uo pipefail
 
 desktop=$1
 app=$2
+reader=$3
+events=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 FAILED=0
@@ -39,6 +41,11 @@ load_layout "$app"
 # The socket a nested Wayland desktop is asked to make, once it has made it.
 desktop_socket() { [ -S "$XDG_RUNTIME_DIR/tintwell-dt" ]; }
 source "$here/$desktop.sh"
+# Device pixels per layout pixel on the screen: a desktop run at a whole scale above 1 says so
+# (DT_SCALE), and every place in the window is that many times further from its top-left.
+SCALE=${DT_SCALE:-1}
+# The client area's size in device pixels, as the desktop must show it.
+EXPECTED_SIZE=${DT_CLIENT_SIZE:-280x170}
 
 echo "desktop: $desktop"
 require_tools xdotool xwininfo xprop import convert "${DT_TOOLS[@]}"
@@ -101,13 +108,50 @@ await_configure() {
     note maximise "$1 ($2): last configure: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$APP_LOG" | tail -n 1)"
 }
 
+# The news of a copy on X11 is a window of its own, named "Copied <text>". A watcher that waits
+# in the X connection writes down when each shows and goes, with the time ("<ms> shown <id>
+# <name>", "<ms> gone <id>"), in NEWS_EVENTS: a look that started a tool each time could miss a
+# news that shows for a second and a half on a loaded machine. Started once, with the first X11
+# window of the run.
+NEWS_EVENTS=$WORK/news-events.log
+NEWS_WATCHER=
+watch_news() {
+    [ -z "$NEWS_WATCHER" ] || return 0
+    on_app "$events" 'Copied ' >>"$NEWS_EVENTS" 2>&1 &
+    NEWS_WATCHER=$!
+    track_pid "$NEWS_WATCHER"
+    await_success 300 grep -q ' watching$' "$NEWS_EVENTS" || fail "window: the news watcher did not start"
+}
+# news_mark: the line of the watcher's record the next look starts after.
+news_mark() { wc -l <"$NEWS_EVENTS"; }
+# news_record_since <line>: the watcher's record after that line.
+news_record_since() { tail -n "+$(($1 + 1))" "$NEWS_EVENTS"; }
+# x11_news_now: the name of a news that shows now, by the record, or nothing.
+x11_news_now() {
+    awk '$2 == "shown" { id = $3; $1 = $2 = $3 = ""; sub(/^ +/, ""); name[id] = $0 }
+        $2 == "gone" { delete name[$3] }
+        END { for (id in name) { print name[id]; exit } }' "$NEWS_EVENTS"
+}
+# x11_news_shown_since <line>: the name of the first news shown after that line of the record.
+x11_news_shown_since() {
+    news_record_since "$1" | awk '$2 == "shown" { $1 = $2 = $3 = ""; sub(/^ +/, ""); print; exit }'
+}
+# x11_news_times <line>: "shown gone", in ms, of the first news shown after that line of the
+# record; "-" for gone while it still shows.
+x11_news_times() {
+    news_record_since "$1" | awk '$2 == "shown" && id == "" { id = $3; shown = $1 }
+        $2 == "gone" && $3 == id && gone == "" { gone = $1 }
+        END { if (id != "") print shown, (gone == "" ? "-" : gone) }'
+}
+x11_news_went_since() { [[ $(x11_news_times "$1") =~ ^[0-9]+\ [0-9]+$ ]]; }
+
 # The client area's top-left on the screen, where the window was last found.
 LEFT=
 TOP=
 # find_window <RRGGBB>: finds the window by its swatch (sets LEFT, TOP) and, on X11, its id.
 find_window() {
     local origin
-    origin=$(await_swatch "$SCREEN" "$1" 100) || return 1
+    origin=$(await_swatch "$SCREEN" "$1" 100 "$SCALE") || return 1
     read -r LEFT TOP <<<"$origin"
     if [ "$DT_KIND" = wayland ] && ! grep -q 'xdg_wm_base@' "$APP_LOG"; then
         APP_KIND=x11
@@ -117,9 +161,11 @@ find_window() {
     if [ "$APP_KIND" = x11 ]; then
         WIN=$(on_app window_titled "$WINDOW_TITLE")
         [ -n "$WIN" ] || return 1
-        # What the window is told of its size, for the check that it never grows.
-        if [ -n "${DT_TITLE_PICTURE:-}" ]; then
-            on_app xev -id "$WIN" -event structure >>"$WORK/x11-events.log" 2>&1 &
+        watch_news
+        # What the window is told of its size, for the check that it never grows, and the
+        # changes of its properties, which carry the X server's time.
+        if [ -n "${DT_TITLE_PICTURE:-}${DT_WATCH_FRAMES:-}" ]; then
+            on_app xev -id "$WIN" -event structure -event property >>"$WORK/x11-events.log" 2>&1 &
             track_pid $!
         fi
     fi
@@ -129,15 +175,21 @@ find_window() {
 # LEFT, TOP): after a maximise or a minimise the desktop may show it for a frame elsewhere.
 settle_window() {
     local origin
-    origin=$(await_settled_swatch "$SCREEN" "$(swatch_color "$RED")" 50) || return 1
+    origin=$(await_settled_swatch "$SCREEN" "$(swatch_color "$RED")" 50 "$SCALE") || return 1
     read -r LEFT TOP <<<"$origin"
 }
 
 # Pointer input at a point of the client area, real input through the desktop; on a nested
 # Wayland compositor the pointer first leaves its window (see pointer_moves).
 leave_first() { [ "$DT_KIND" = wayland ] && echo leave; }
-at() { pointer_to "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
-click_at() { click_in "$SCREEN" $((LEFT + $1)) $((TOP + $2)) $(leave_first); }
+# screen_x <x>, screen_y <y>: where a point of the client area lies on the screen.
+screen_x() { echo $((LEFT + $1 * SCALE)); }
+screen_y() { echo $((TOP + $1 * SCALE)); }
+screen_xy() { echo "$(screen_x "$1") $(screen_y "$2")"; }
+# click_words <x> <y>: xdotool's words for a click at that point of the client area.
+click_words() { echo "$(pointer_moves "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first) | paste -sd ' ') click 1"; }
+at() { pointer_to "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first); }
+click_at() { click_in "$SCREEN" "$(screen_x "$1")" "$(screen_y "$2")" $(leave_first); }
 # The background picture right of the fields and below the swatch: a click there raises and
 # activates the window but moves no focus inside it. The pointer is moved there in two steps: a
 # nested compositor may take the first motion into its window as the entry alone.
@@ -157,9 +209,13 @@ hex_text() { code_of "$1" "$START_GREEN" "$START_BLUE"; }
 swatch_color() { pixel_of "$1" "$START_GREEN" "$START_BLUE"; }
 # What a news of a copy starts with, before the text copied.
 NEWS_START=$(expected_format copiedNews '')
+# screen_pixels <x> <y> <width> <height>: that rectangle of the screen, RRGGBB a pixel, one row
+# a line, read in one request to the X server: in milliseconds, however busy the machine, where a
+# screenshot tool may take longer than the news it looks for shows.
+screen_pixels() { "$reader" "$SCREEN" "$@" 2>/dev/null; }
 swatch_now() {
     read -r x y < <(centre lblColor)
-    pixel "$SCREEN" $((LEFT + x)) $((TOP + y))
+    screen_pixels "$(screen_x "$x")" "$(screen_y "$y")" 1 1
 }
 
 # decoration: server-side or Qt's own, from what the desktop answered.
@@ -236,6 +292,11 @@ start_and_find() {
         if grep -q 'Could not find the Qt platform plugin' "$APP_LOG"; then
             skip "Qt's platform plugin for $DT_KIND is not installed"
         fi
+        # A program that drew itself for scale 1 on a desktop at a higher scale shows a swatch
+        # of the size at 1: said as such, not as a missing window.
+        if [ "$SCALE" -gt 1 ] && origin=$(await_swatch "$SCREEN" "$(expected startPixel)" 1 1); then
+            fail "window: the window shows at scale 1 (swatch $((lblColor_W - 2))x$((lblColor_H - 2)) at ($origin)) on $desktop at scale $SCALE"
+        fi
         fail "window: no window in the start colour appeared on $desktop"
     fi
     RED=$(expected startRed)
@@ -259,7 +320,26 @@ else
 fi
 declare -F dt_window_facts >/dev/null && dt_window_facts
 size=$(client_size)
-[ "$size" = 280x170 ] && ok window "client area 280x170" || bad window "client area $size"
+[ "$size" = "$EXPECTED_SIZE" ] && ok window "client area $size" || bad window "client area $size, not $EXPECTED_SIZE"
+# Sharp: the window's pixels reach the screen one to one, not scaled by the desktop. The swatch
+# and its frame, read from the screen, hold two colours and no blend of them: the swatch's colour
+# in a square of exactly its inside, scaled, and one other colour all around it.
+swatch_and_frame() {
+    screen_pixels "$(screen_x "$lblColor_X")" "$(screen_y "$lblColor_Y")" $((lblColor_W * SCALE)) \
+        $((lblColor_H * SCALE)) | tr ' ' '\n' | sort | uniq -c | sort -rn | awk '{ print $2 ":" $1 }' \
+        | paste -sd ' '
+}
+inside=$(((lblColor_W - 2) * (lblColor_H - 2) * SCALE * SCALE))
+frame=$((lblColor_W * lblColor_H * SCALE * SCALE - inside))
+sharp() { [[ $1 =~ ^$(swatch_color "$RED"):$inside\ [0-9A-F]{6}:$frame$ ]]; }
+# The pointer leaves the window first: a tooltip it called up may lie over the swatch, and goes
+# when the pointer leaves.
+xdotool mousemove --window "$SCREEN" 1 1
+if colours=$(poll 100 sharp -- swatch_and_frame); then
+    ok window "sharp: the swatch fills $(((lblColor_W - 2) * SCALE))x$(((lblColor_H - 2) * SCALE)) exactly, in a frame of one colour $SCALE px wide"
+else
+    bad window "not sharp: the swatch and its frame hold (colour:pixels) $colours"
+fi
 note window "decoration: $(decoration)"
 # No maximise where the size cannot change. On X11 the window manager publishes what it lets the
 # user do with the window; on Wayland the window asks for one size as both its least and its
@@ -294,7 +374,7 @@ fi
 # client area holds the picture of the title that a person looked at (on the active window).
 title_shown() {
     local strip=$WORK/title-bar.png
-    import -window "$SCREEN" -crop "$((CLIENT_W + 12))x44+$((LEFT - 6))+$((TOP - 44))" +repage \
+    import -window "$SCREEN" -crop "$(((CLIENT_W + 12) * SCALE))x$((44 * SCALE))+$((LEFT - 6 * SCALE))+$((TOP - 44 * SCALE))" +repage \
         "$strip" 2>/dev/null
     compare -metric AE -fuzz 15% -subimage-search "$strip" "$DT_TITLE_PICTURE" null: 2>&1 \
         | grep -q '^0 @'
@@ -349,8 +429,8 @@ move PageUp +1 key Prior
 move PageDown -1 key Next
 move Shift+Right +1 key shift+Right
 read -r red_x red_y < <(centre scrR)
-move "wheel up" +1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 4
-move "wheel down" -1 mousemove --window "$SCREEN" $((LEFT + red_x)) $((TOP + red_y)) click 5
+move "wheel up" +1 mousemove --window "$SCREEN" "$(screen_x "$red_x")" "$(screen_y "$red_y")" click 4
+move "wheel down" -1 mousemove --window "$SCREEN" "$(screen_x "$red_x")" "$(screen_y "$red_y")" click 5
 copy_hex
 got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
     && ok keys "the HEX copy follows -> $got" \
@@ -387,12 +467,52 @@ got=$(poll_equal "$(hex_text "$RED")" 30 clipboard) \
 # The news of a copy: a small window next to the label for the news time, which the build names
 # (TINTWELL_NEWS_SHOWN_MS). A wait for it to go is bounded by that time and a generous 30 s more.
 news_tries=$(((TINTWELL_NEWS_SHOWN_MS + 30000) / 100))
-below_label() { import -window "$SCREEN" -crop "200x60+$((LEFT))+$((TOP + rgbTEXT_Y + rgbTEXT_H + 1))" -depth 8 rgb:- 2>/dev/null | md5sum; }
-# no_news: no news of a copy is left: on X11 no window named as one shows; on Wayland the
-# program has destroyed every popup it made (its protocol log).
+# The picture below the labels, watched from before a copy (Wayland, where the news is found in
+# it): the reader in its watching mode reads it every 20 ms and writes a line "<ms> <hash>
+# <colour>" in BELOW_LOG each time it changes, the colour that of a point inside the margin of the
+# news's box. A news that shows for a moment is seen however slowly this machine starts the tools
+# around it.
+BELOW_WATCH=
+BELOW_LOG=
+BELOW_MARK=0
+watch_below_label() {
+    stop_below_watch
+    BELOW_LOG=$WORK/below-$(date +%s%N).log
+    "$reader" --watch "$SCREEN" "$LEFT" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H + 1)))" \
+        $((200 * SCALE)) $((60 * SCALE)) $(((rgbTEXT_X + 2) * SCALE)) $((3 * SCALE)) \
+        >"$BELOW_LOG" 2>/dev/null &
+    BELOW_WATCH=$!
+    track_pid "$BELOW_WATCH"
+    await_success 300 test -s "$BELOW_LOG" || bad copy "the picture below the labels could not be read"
+}
+stop_below_watch() {
+    [ -n "$BELOW_WATCH" ] || return 0
+    kill "$BELOW_WATCH" 2>/dev/null
+    wait "$BELOW_WATCH" 2>/dev/null
+    BELOW_WATCH=
+}
+below_now() { tail -n 1 "$BELOW_LOG" | cut -d ' ' -f 2; }
+# below_since_mark: the watcher's lines since BELOW_MARK.
+below_since_mark() { tail -n "+$((BELOW_MARK + 1))" "$BELOW_LOG"; }
+# news_box_colour: the colour at the news's margin in the picture that differed from the plain
+# one the longest since BELOW_MARK: the news standing, not a frame of its coming or going.
+news_box_colour() {
+    below_since_mark | awk -v plain="$plain" -v now="$(date +%s%3N)" '
+        { t[NR] = $1; h[NR] = $2; c[NR] = $3 }
+        END {
+            for (i = 1; i <= NR; i++) {
+                if (h[i] == plain) continue
+                d = (i < NR ? t[i + 1] : now) - t[i]
+                if (d > most) { most = d; colour = c[i] }
+            }
+            print colour
+        }'
+}
+# no_news: no news of a copy is left: on X11 every news window that showed has gone (the
+# watcher's record); on Wayland the program has destroyed every popup it made (its protocol log).
 no_news() {
     if [ "$APP_KIND" = x11 ]; then
-        [ -z "$(on_app xdotool search --onlyvisible --name "^$NEWS_START" 2>/dev/null | head -n 1)" ]
+        [ -z "$(x11_news_now)" ]
     else
         no_popup_open "$APP_LOG"
     fi
@@ -400,24 +520,34 @@ no_news() {
 await_no_news() {
     await_success "$news_tries" no_news || bad copy "the news of an earlier copy still showed 30 s after its time"
 }
-# steady_below_label: the picture below the labels once two looks in a row agree: a desktop may
-# take a frame or more to repaint where the news was.
+# steady_below_label: watches the picture below the labels and sets plain to it once it has not
+# changed for 0.3 s: a desktop may take a frame or more to repaint where the news was. Looks at
+# the news since then start after BELOW_MARK.
 steady_below_label() {
-    local before after
-    before=$(below_label)
+    local lines
+    watch_below_label
     for _ in $(seq 100); do
-        sleep 0.1
-        after=$(below_label)
-        [ "$after" = "$before" ] && break
-        before=$after
+        lines=$(wc -l <"$BELOW_LOG")
+        sleep 0.3
+        [ "$(wc -l <"$BELOW_LOG")" = "$lines" ] && break
     done
-    echo "$after"
+    BELOW_MARK=$(wc -l <"$BELOW_LOG")
+    plain=$(below_now)
 }
 news_showing() {
     if [ "$APP_KIND" = x11 ]; then
-        on_app xdotool search --onlyvisible --name "^$NEWS_START" getwindowname 2>/dev/null | head -n 1
+        x11_news_now
     else
-        [ "$(below_label)" != "$plain" ] && echo shown
+        [ "$(below_now)" != "$plain" ] && echo shown
+    fi
+}
+# news_appeared: the news that showed since the copy, even if it has gone again: on X11 by the
+# watcher's record since NEWS_MARK, on Wayland in the picture below the labels since BELOW_MARK.
+news_appeared() {
+    if [ "$APP_KIND" = x11 ]; then
+        x11_news_shown_since "$NEWS_MARK"
+    else
+        below_since_mark | awk -v plain="$plain" '$2 != plain { print "shown"; exit }'
     fi
 }
 # The pointer rests away from the labels, whose tooltips would show below them, and the HEX
@@ -425,7 +555,8 @@ news_showing() {
 # stay when the pointer moves on at once.
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 await_no_news
-plain=$(steady_below_label)
+steady_below_label
+[ "$APP_KIND" = x11 ] && NEWS_MARK=$(news_mark)
 copy_rgb
 at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
 if [ "$APP_KIND" = x11 ]; then
@@ -433,7 +564,7 @@ if [ "$APP_KIND" = x11 ]; then
 else
     shown=shown
 fi
-if got=$(poll_equal "$shown" 300 news_showing); then
+if got=$(poll_equal "$shown" 300 news_appeared); then
     ok copy "the news shows ($shown)"
     poll_equal '' "$news_tries" news_showing >/dev/null \
         && ok copy "the news goes again" \
@@ -441,6 +572,7 @@ if got=$(poll_equal "$shown" 300 news_showing); then
 else
     bad copy "no news '$shown' after the copy (saw '$got')"
 fi
+stop_below_watch
 
 # Both copy orders, the second click within a fifth of the news time of the first, on the edge
 # of the other label nearest the news of the first copy: the news shows just below its label for a while and must
@@ -469,8 +601,8 @@ quick_pair() {
         await_no_news
         presses=$(press_times | wc -l)
         [ "$APP_KIND" = wayland ] && mark=$(wc -l <"$APP_LOG")
-        xdotool "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + first_y)) click 1 \
-            "${leave[@]}" mousemove --window "$SCREEN" $((LEFT + label_x)) $((TOP + second_y)) click 1 \
+        xdotool "${leave[@]}" mousemove --window "$SCREEN" "$(screen_x "$label_x")" "$(screen_y "$first_y")" click 1 \
+            "${leave[@]}" mousemove --window "$SCREEN" "$(screen_x "$label_x")" "$(screen_y "$second_y")" click 1 \
             "${leave[@]}"
         [ "$APP_KIND" = wayland ] || { gap="one xdotool run"; break; }
         # The program logs each press as it reads it, late on a loaded machine.
@@ -505,36 +637,14 @@ quick_pair "$hex_y" $((rgbTEXT_Y + rgbTEXT_H - 2)) "$(rgb_text "$RED")" "HEX the
 # The news goes with the window: minimised right after a copy, the window leaves no news floating
 # over the desktop for the rest of its time, also where the window system tells the program
 # nothing but that the window lost its activation (Wayland). On X11 the news is a window of its
-# own that another client finds by its name; on Wayland it is found by its box's colour in the
-# picture of the screen, just below the label.
-clock_ms() {
-    local t=${EPOCHREALTIME/./}
-    echo $((t / 1000))
-}
-# news_box_pixels: how many pixels below the RGB label are in the news's box colour, each
-# written by the oracle's pixelFormat as pixel writes it.
+# own, whose showing and going the watcher records; on Wayland it is found by its box's colour in
+# the picture of the screen, just below the label.
 news_box_pixels() {
-    import -window "$SCREEN" -crop "160x28+$((LEFT + rgbTEXT_X))+$((TOP + rgbTEXT_Y + rgbTEXT_H))" \
-        -depth 8 txt:- 2>/dev/null | awk -v format="$(expected pixelFormat)" -v box="$NEWS_BOX" '
-        match($0, /^[0-9]+,[0-9]+: *\([0-9]+,[0-9]+,[0-9]+/) {
-            split(substr($0, 1, RLENGTH), v, /[^0-9]+/)
-            if (sprintf(format, v[3], v[4], v[5]) == box) n++
-        }
-        END { print n + 0 }'
+    screen_pixels "$(screen_x "$rgbTEXT_X")" "$(screen_y $((rgbTEXT_Y + rgbTEXT_H)))" $((160 * SCALE)) $((28 * SCALE)) | tr ' ' '\n' \
+        | grep -c "^$NEWS_BOX\$"
 }
-news_seen() {
-    if [ "$APP_KIND" = x11 ]; then
-        [ -n "$(news_showing)" ]
-    else
-        [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]
-    fi
-}
+news_seen() { [ -n "${NEWS_BOX:-}" ] && [ "$(news_box_pixels)" -gt 20 ]; }
 news_not_seen() { ! news_seen; }
-# The colour of the news's box, from a pixel inside its margin while it shows.
-sample_news_box() {
-    local x=$((LEFT + rgbTEXT_X + 2)) y=$((TOP + rgbTEXT_Y + rgbTEXT_H + 2 + 2))
-    NEWS_BOX=$(pixel "$SCREEN" "$x" "$y")
-}
 # news_in_log: true once the program has made the news's popup surface since byte LOG_MARK of
 # its protocol log (Wayland): it shows the news, without waiting for a picture of the screen.
 # grep reads the whole log (no -q): one that left at its first match would end tail with
@@ -569,15 +679,14 @@ restart_app() {
     activate
 }
 minimise_after_copy() {
-    local t_click t_gone gone=0 attempt shown heard destroyed
+    local mark attempt shown heard destroyed gone minimise_words copy_moves
     if [ "$APP_KIND" = x11 ]; then
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         await_no_news
         at $(centre rgbTEXT)
-        t_click=$(clock_ms)
+        mark=$(news_mark)
         # One xdotool run clicks and minimises 0.2 s later: a process started per step would
-        # cost most of the news's time on a loaded machine. The news shows within that time; one
-        # that a slow program showed later still stands in the look below, or never showed.
+        # cost most of the news's time on a loaded machine.
         # A nested desktop's window takes the desktop's own key instead: the X server it runs
         # the program on is not the one our input goes through.
         if [ -n "${DT_MINIMISE_KEY:-}" ]; then
@@ -585,20 +694,20 @@ minimise_after_copy() {
         else
             xdotool click 1 sleep 0.2 windowminimize "$WIN"
         fi
-        # The news, once shown, would stay until the news time after it showed, so at least
-        # until the news time after the click: a look that ends before then and finds it gone
-        # shows that it went with the window, however slowly this machine runs the tools that
-        # look. The looks go on until the news is gone, for its time and 30 s more.
-        while [ $(($(clock_ms) - t_click)) -lt $((TINTWELL_NEWS_SHOWN_MS + 30000)) ]; do
-            news_seen || { t_gone=$(clock_ms); gone=1; break; }
-            sleep 0.05
-        done
-        if [ "$gone" -eq 1 ] && [ $((t_gone - t_click)) -lt "$TINTWELL_NEWS_SHOWN_MS" ]; then
-            ok copy "minimised after a copy, the news was gone $((t_gone - t_click)) ms after the click"
-        elif [ "$gone" -eq 1 ]; then
-            bad copy "minimised after a copy, the news stayed until its own time ran out: gone by $((t_gone - t_click)) ms after the click"
+        # The news, had it stayed, would go at the end of its own time: the watcher's record
+        # tells when it showed and when it went, as the X server told the watcher, however
+        # slowly this machine runs the tools around it. The record is awaited for the news
+        # time and 30 s more.
+        await_success "$news_tries" x11_news_went_since "$mark"
+        read -r shown gone < <(x11_news_times "$mark")
+        if [ -z "${shown:-}" ]; then
+            bad copy "minimised after a copy, no news showed"
+        elif [ "$gone" = - ]; then
+            bad copy "minimised after a copy, the news was still there 30 s after its time"
+        elif [ $((gone - shown)) -lt "$TINTWELL_NEWS_SHOWN_MS" ]; then
+            ok copy "minimised after a copy, the news went $((gone - shown)) ms after it showed"
         else
-            bad copy "minimised after a copy, the news was still there $(($(clock_ms) - t_click)) ms after the click"
+            bad copy "minimised after a copy, the news stayed until its own time ran out: $((gone - shown)) ms"
         fi
         return
     fi
@@ -613,35 +722,48 @@ minimise_after_copy() {
     for attempt in 1 2 3; do
         at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
         await_no_news
-        # The box's colour, sampled once the news shows on the screen, and taken only when the
-        # news still showed after the sample (its popup not yet destroyed); up to three copies.
-        for _ in 1 2 3; do
-            [ -z "${NEWS_BOX:-}" ] || break
-            plain=$(steady_below_label)
+        # The box's colour, from the picture below the labels that the watcher saw while the
+        # news stood there, once it has gone again.
+        if [ -z "${NEWS_BOX:-}" ]; then
+            steady_below_label
             LOG_MARK=$(($(stat -c %s "$APP_LOG") + 1))
             copy_rgb
             at $(((lblColor_X + lblColor_W + CLIENT_W) / 2)) "$lblColor_Y"
-            if ! await_success 300 news_in_log || ! poll_equal shown 300 news_showing >/dev/null; then
+            if ! await_success 300 news_in_log || ! poll_equal shown 300 news_appeared >/dev/null; then
                 bad copy "no news to sample the colour of"
+                stop_below_watch
                 return
             fi
-            sample_news_box
-            news_gone_in_log && NEWS_BOX=
             await_no_news
-        done
+            NEWS_BOX=$(news_box_colour)
+            stop_below_watch
+        fi
         [ -n "${NEWS_BOX:-}" ] || {
-            bad copy "the news went each time before its colour was sampled"
+            bad copy "no colour of the news's box was seen"
             return
         }
         # A byte offset, not a line number: each look then reads only what came after it,
         # however long the protocol log has grown.
         LOG_MARK=$(($(stat -c %s "$APP_LOG") + 1))
-        copy_rgb
-        await_success 300 news_in_log || {
-            bad copy "no news to minimise away"
-            return
-        }
-        dt_minimise
+        if declare -F dt_minimise_words >/dev/null && minimise_words=$(dt_minimise_words); then
+            # A desktop whose minimise is a click or a key: one xdotool run clicks the label and
+            # minimises 0.2 s later, the pointer's moves worked out before, so no process start
+            # lies between the copy and the minimise on a loaded machine.
+            read -r copy_moves < <(pointer_moves "$SCREEN" $(screen_xy $(centre rgbTEXT)) $(leave_first) | paste -sd ' ')
+            # shellcheck disable=SC2086 # the moves are xdotool's words
+            xdotool $copy_moves click 1 sleep 0.2 $minimise_words
+            await_success 300 news_in_log || {
+                bad copy "no news to minimise away"
+                return
+            }
+        else
+            copy_rgb
+            await_success 300 news_in_log || {
+                bad copy "no news to minimise away"
+                return
+            }
+            dt_minimise
+        fi
         # The program destroys the news when it hears of the minimise, or at the end of its own
         # time: either way its protocol log then holds all three times.
         await_success "$news_tries" news_gone_in_log
@@ -676,7 +798,7 @@ fi
 
 # ---- 4. maximise and fullscreen ------------------------------------------------------------
 
-# After a request: the program lives on (same process), keeps its 280 x 170 client area, is
+# After a request: the program lives on (same process), keeps its client area's size, is
 # found again by its swatch, and its copies work.
 after_request() {
     local what=$1 status
@@ -697,9 +819,9 @@ after_request() {
     # desktop (src/ui/window/fixed_size_window_guard.h); a loaded machine may show the frame between
     # the two for a while, so the size is awaited, up to 5 s, not sampled once.
     local size
-    size=$(poll_equal 280x170 50 client_size)
-    if [ "$size" = 280x170 ]; then
-        ok maximise "$what: same process, client area 280x170"
+    size=$(poll_equal "$EXPECTED_SIZE" 50 client_size)
+    if [ "$size" = "$EXPECTED_SIZE" ]; then
+        ok maximise "$what: same process, client area $size"
     else
         bad maximise "$what: client area $size"
     fi
@@ -717,10 +839,11 @@ for way in "${DT_WAYS[@]}"; do
     after_request "$way, then back" || true
 done
 
-# No frame larger than the window, ever, where the desktop says how the title bar must look:
-# what every program of this run was told and drew. On Wayland, from the protocol logs: the
-# configures the desktop sent and the pictures the program made (the window with Qt's frame is
-# 286 x 203); on X11 the sizes the X server reported for the window (xev).
+# No frame larger than the window, ever, where the desktop says how the title bar must look or
+# watches the window's frames (DT_WATCH_FRAMES): what every program of this run was told and
+# drew. On Wayland, from the protocol logs: the configures the desktop sent and the pictures the
+# program made (the window with Qt's frame is 286 x 203); on X11 the sizes the X server reported
+# for the window (xev).
 larger_frames() {
     if [ "$APP_KIND" = wayland ]; then
         cat "$WORK"/app-*.log | awk '
@@ -734,14 +857,45 @@ larger_frames() {
             }' | sort | uniq -c | tr -s ' \n' ' '
     else
         grep -o 'width [0-9]*, height [0-9]*' "$WORK/x11-events.log" 2>/dev/null \
-            | awk -v w="$CLIENT_W" -v h="$CLIENT_H" '$2 + 0 > w || $4 + 0 > h { print $2 $4 }' \
+            | awk -v w=$((CLIENT_W * SCALE)) -v h=$((CLIENT_H * SCALE)) '$2 + 0 > w || $4 + 0 > h { print $2 $4 }' \
             | sed 's/,/x/' | sort | uniq -c | tr -s ' \n' ' '
     fi
 }
-if [ -n "${DT_TITLE_PICTURE:-}" ]; then
+# larger_spans: on X11, how long the window stayed larger each time, in milliseconds of the X
+# server's clock, one a line: from the first change of the window manager's properties on the
+# window after the first larger size (_NET_WM_STATE, _NET_FRAME_EXTENTS, which it writes with the
+# configure) to the first after the size came back; "open" where it never came back. No look of
+# ours is timed: the server stamps each change as it makes it.
+larger_spans() {
+    awk -v w=$((CLIENT_W * SCALE)) -v h=$((CLIENT_H * SCALE)) '
+        match($0, /width [0-9]+, height [0-9]+/) {
+            split(substr($0, RSTART, RLENGTH), size, /[ ,]+/)
+            larger = size[2] + 0 > w || size[4] + 0 > h
+            if (larger && state == "") state = "grown"
+            else if (!larger && state == "timed") state = "back"
+        }
+        /\((_NET_WM_STATE|_NET_FRAME_EXTENTS)\), time [0-9]+/ {
+            match($0, /time [0-9]+/)
+            t = substr($0, RSTART + 5, RLENGTH - 5) + 0
+            if (state == "grown") { start = t; state = "timed" }
+            else if (state == "back") { print t - start; state = "" }
+        }
+        END { if (state != "") print "open" }' "$WORK/x11-events.log" 2>/dev/null
+}
+if [ -n "${DT_TITLE_PICTURE:-}${DT_WATCH_FRAMES:-}" ]; then
     larger=$(larger_frames)
     if [ -z "$larger" ]; then
         ok maximise "no configure or frame larger than the window in the whole run ($APP_KIND)"
+    elif [ -n "${DT_LARGER_BOUND_MS:-}" ] && [ "$APP_KIND" = x11 ]; then
+        # A window manager that stretches any window on a full-screen request, whatever it asks
+        # (xfwm4.sh says why): the window must take its size back within the bound, each time.
+        spans=$(larger_spans | paste -sd ' ')
+        longest=$(tr ' ' '\n' <<<"$spans" | sort -n | tail -n 1)
+        if [ -n "$spans" ] && [[ $longest =~ ^[0-9]+$ ]] && [ "$longest" -le "$DT_LARGER_BOUND_MS" ]; then
+            ok maximise "configured larger than the window ($larger) for $spans ms by the X server's clock, each time back within $DT_LARGER_BOUND_MS ms"
+        else
+            bad maximise "configured larger than the window ($larger) for '${spans:-unknown}' ms by the X server's clock, not back within $DT_LARGER_BOUND_MS ms"
+        fi
     else
         bad maximise "frames larger than the window ($APP_KIND): $larger"
     fi
@@ -777,14 +931,20 @@ close_and_record() {
     else
         bad close "$what: $DT_CLOSE_HOW ended the program with status $status after $((t1 - t0)) ms"
     fi
-    local now later
-    now=$(clipboard)
-    sleep 1 # what a clipboard manager does in its first second belongs to the record
-    later=$(clipboard)
-    if [ "$later" = "$(rgb_text "$RED")" ]; then
-        note close "$what: the copied text stays on the clipboard after the program ends"
+    # The clipboard is read at these seconds after the end (what a clipboard manager does in its
+    # first second belongs to the record; a desktop may ask for a later look too, DT_CLIPBOARD_LOOKS).
+    local looks= second got_then kept=1 waited=0
+    for second in ${DT_CLIPBOARD_LOOKS:-0 1}; do
+        sleep $((second - waited))
+        waited=$second
+        got_then=$(clipboard)
+        looks+="${looks:+; }$second s: '$got_then'"
+        [ "$got_then" = "$(rgb_text "$RED")" ] || kept=0
+    done
+    if [ "$kept" -eq 1 ]; then
+        note close "$what: the copied text stays on the clipboard after the program ends ($looks)"
     else
-        note close "$what: the copied text is gone after the program ends (right after: '$now', a second later: '$later')"
+        note close "$what: the copied text is gone after the program ends ($looks)"
     fi
     if grep -q '^tintwell:' "$APP_LOG"; then
         bad close "$what: the program reported failures: $(grep '^tintwell:' "$APP_LOG" | tr '\n' ' ')"

@@ -22,6 +22,7 @@ default_floating_border normal
 focus_follows_mouse no
 xwayland disable
 bindsym Mod4+f fullscreen
+bindsym Mod4+Shift+minus move scratchpad
 CONF
     local sway_pid
     start_and_await sway_pid sway "$DESKTOP_LOG" 15 sway_sockets -- \
@@ -90,3 +91,6 @@ dt_settle() {
 dt_close() { sway_ipc "$SWAY_MATCH kill" >/dev/null; }
 # sway has no minimise: its scratchpad takes the window off the screen instead.
 dt_minimise() { sway_ipc "$SWAY_MATCH move scratchpad" >/dev/null; }
+# The minimise as xdotool's words, for a run that also makes the copy: sway's own key for the
+# scratchpad, which takes the focused window, the one just clicked.
+dt_minimise_words() { echo "key super+shift+minus"; }

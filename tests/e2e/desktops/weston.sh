@@ -26,3 +26,5 @@ dt_request() {
 
 dt_close() { qt_close_button; }
 dt_minimise() { qt_minimise_button; }
+# The minimise as xdotool's words, for a run that also makes the copy.
+dt_minimise_words() { click_words "$QT_MINIMISE_X" "$QT_TITLE_Y"; }

@@ -2,6 +2,9 @@
 # What the X11 window managers share: the screen is the root window, the window manager is
 # asked through EWMH (wmctrl) or its keys, and its answer is read from _NET_WM_STATE.
 DT_KIND=x11
+# The window's sizes and the X server's times are watched for the whole run (xev): no frame
+# larger than the window may follow any request.
+DT_WATCH_FRAMES=1
 
 # x11_start_wm <command...>: starts the window manager and waits until it manages the screen.
 x11_start_wm() {

@@ -7,6 +7,16 @@ DT_TOOLS=(xfwm4 wmctrl xclip dbus-daemon xfce4-clipman)
 DT_WAYS=("wmctrl maximise" "wmctrl fullscreen" "title-bar double click"
     "Alt+F10 (maximise key)" "Alt+F11 (fullscreen key)")
 
+# xfwm4 makes any window full screen that asks it through _NET_WM_STATE, whatever its size
+# limits, unless the window is a transient or modal one: it configures the window to the whole
+# monitor and only then reports the state. The window cannot refuse the configure; it asks for
+# the normal state back as soon as it hears of the full screen (src/ui/window/
+# fixed_size_window_guard.h). So the time it stays larger is bounded, by the X server's clock, and
+# generously, for a loaded machine: the program answers within a few hundred milliseconds.
+# (Alt+F11 goes through xfwm4's own toggle, which refuses a window whose largest size is smaller
+# than the monitor.)
+DT_LARGER_BOUND_MS=3000
+
 dt_start() {
     start_session_bus "$WORK"
     x11_start_wm xfwm4 --compositor=off --sm-client-disable
