@@ -19,7 +19,7 @@ namespace ui {
 
 struct ControlDescription;
 
-// "Red 20, green 96, blue 142 (#14608E)".
+// The swatch's description: each channel named with its value, then the hex code in brackets.
 QString describeColor(const QColor& color);
 
 // Makes every ClickLabel made from now on answer to assistive technology as

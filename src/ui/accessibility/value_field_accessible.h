@@ -6,8 +6,8 @@
 // line edit answers every question about text attributes with an empty run, and a screen reader
 // that reads a line run by run then drops the value's last character ("20,96,14 selected").
 // The characters, words and sentences around an offset are found here too: Qt's own search
-// for them never ends when the value starts with a character that begins no word ("#14608E"
-// with the caret before the '#'), or when the word after the last one is asked for, and the
+// for them never ends when the value starts with a character that begins no word (the hex
+// code, with the caret before its '#'), or when the word after the last one is asked for, and the
 // window would stop answering while a screen reader waits. Everything else answers as Qt's line
 // edit does: the text, the selection, the caret, where each character is drawn and which
 // character lies under a point.

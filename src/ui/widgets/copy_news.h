@@ -2,7 +2,7 @@
 #pragma once
 
 // The news of a copy: a tooltip-style bubble just below the copy label that names what was
-// copied ("Copied #14608E"). It is told each put, how it was made and below which control it
+// copied ("Copied " and the text). It is told each put, how it was made and below which control it
 // shows (the window's binding tells it the clipboard's report of a put made while it delivers a
 // trigger); it asks nothing itself. Unlike a tooltip it stays for shownFor whatever the pointer
 // does, then hides by itself, and at once when the window is hidden, closed, minimised or stops

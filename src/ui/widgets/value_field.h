@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A field that shows one colour value ("20,96,142", "#14608E") for reading and copying. A double
-// click selects the whole value rather than the word under the pointer, and so does a triple
-// click, as in any line edit, so Ctrl+C copies exactly what the copy label beside it would.
+// A field that shows one colour value (the decimal triple or the hex code) for reading and
+// copying. A double click selects the whole value rather than the word under the pointer, and so
+// does a triple click, as in any line edit, so Ctrl+C copies exactly what the copy label beside
+// it would.
 
 #include <QLineEdit>
 #include <QPoint>
